@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/host.h"
+#include "core/random.h"
+#include "core/state/game_state.h"
+#include "core/state/lists.h"
+
+namespace zelvoria {
+
+// One running game: the record, the main screen's lists, the game's one
+// stream of chance and the port to the outside world. Every rule of the game
+// is a procedure that takes a Game&.
+struct Game {
+    Game(Random& random, Host& port) : rnd(&random), host(&port) {}
+
+    GameState s;
+    Lists lists;
+    Random* rnd;
+    Host* host;
+};
+
+} // namespace zelvoria

@@ -1,0 +1,18 @@
+#include "core/scripted_host.h"
+
+#include <stdexcept>
+
+namespace zelvoria {
+
+BoxAnswer ScriptedHost::box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+                            const std::string& text) {
+    boxes.push_back({icon, buttons, title, text});
+    if (answers.empty()) {
+        throw std::logic_error("ScriptedHost: unexpected box \"" + title + "\": " + text);
+    }
+    const BoxAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+} // namespace zelvoria

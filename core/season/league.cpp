@@ -1,0 +1,125 @@
+#include "core/season/league.h"
+
+namespace zelvoria {
+
+namespace {
+
+// The stronger club of a pairing gets +15; equal clubs get nothing.
+void strongerBonus(GameState& s) {
+    if (s.str > s.stre) {
+        s.str += 15;
+    }
+    if (s.stre > s.str) {
+        s.stre += 15;
+    }
+}
+
+// A margin above 8 wins for the side it favours, below -8 loses, else a draw.
+void pointsFromMargin(int margin, int& favoured, int& other) {
+    if (margin > 8) {
+        favoured = 3;
+        other = 0;
+    } else if (margin < -8) {
+        favoured = 0;
+        other = 3;
+    } else {
+        favoured = 1;
+        other = 1;
+    }
+}
+
+int pointsOf(const GameState& s, int club) { return club == kOwnClub ? s.mypoints : s.TeamPoints[club]; }
+
+} // namespace
+
+void result(Game& g) {
+    GameState& s = g.s;
+    strongerBonus(s);
+    s.str += 20; // the first club is at home
+    s.homeplus = g.rnd->d(59);
+    s.awayplus = g.rnd->d(59);
+    s.Points = s.homeplus + s.str - s.stre - s.awayplus;
+    pointsFromMargin(s.Points, s.Homepoints, s.awaypoints);
+}
+
+void resultTurn2(Game& g) {
+    GameState& s = g.s;
+    strongerBonus(s);
+    s.stre += 20; // the second club is at home
+    s.homeplus = g.rnd->d(59);
+    s.awayplus = g.rnd->d(59);
+    s.Points = s.homeplus + s.stre - s.awayplus - s.str;
+    pointsFromMargin(s.Points, s.awaypoints, s.Homepoints);
+}
+
+std::array<int, 19> placeRows(const GameState& s) {
+    std::array<int, 19> rowOf{};
+    std::array<bool, 19> taken{};
+    for (int club : kPlacingOrder) {
+        const int points = pointsOf(s, club);
+        int rank = 1;
+        for (int other = 1; other <= 18; ++other) {
+            if (pointsOf(s, other) > points) {
+                ++rank;
+            }
+        }
+        int row = rank;
+        while (row <= 18 && taken[static_cast<std::size_t>(row)]) {
+            ++row;
+        }
+        // A rank group always holds as many rows as it has clubs, so a free
+        // row is found; the guard keeps a corrupt record from escaping 1..18.
+        if (row > 18) {
+            row = 1;
+            while (taken[static_cast<std::size_t>(row)]) {
+                ++row;
+            }
+        }
+        taken[static_cast<std::size_t>(row)] = true;
+        rowOf[static_cast<std::size_t>(club)] = row;
+    }
+    return rowOf;
+}
+
+void showTableRows(Game& g, const std::array<int, 19>& rowOf) {
+    for (int club = 1; club <= 18; ++club) {
+        g.lists.table[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(club)])] =
+            TableRow{g.s.TeamNames[club], pointsOf(g.s, club)};
+    }
+    g.host->changed(ChangeTable);
+}
+
+void refreshTable(Game& g) {
+    const std::array<int, 19> rowOf = placeRows(g.s);
+    for (int club = 1; club <= 17; ++club) {
+        g.s.TeamPos[club] = rowOf[static_cast<std::size_t>(club)];
+    }
+    g.s.Mypos = rowOf[kOwnClub];
+    showTableRows(g, rowOf);
+}
+
+void refreshGroupTable(GameState& s) {
+    std::array<bool, 5> taken{};
+    for (int club = 1; club <= 4; ++club) {
+        int rank = 1;
+        for (int other = 1; other <= 4; ++other) {
+            if (s.GroupScore[other] > s.GroupScore[club]) {
+                ++rank;
+            }
+        }
+        int row = rank;
+        while (row <= 4 && taken[static_cast<std::size_t>(row)]) {
+            ++row;
+        }
+        if (row > 4) {
+            row = 1;
+            while (taken[static_cast<std::size_t>(row)]) {
+                ++row;
+            }
+        }
+        taken[static_cast<std::size_t>(row)] = true;
+        s.GroupPos[club] = row;
+    }
+}
+
+} // namespace zelvoria
