@@ -1,0 +1,61 @@
+#include "audio/path_nocase.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace zelvoria::audio {
+
+namespace {
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
+}
+
+// The entry of `dir` named `name` in any letter case, the smallest such name
+// if there are several.
+std::optional<std::filesystem::path> findInDir(const std::filesystem::path& dir,
+                                               const std::string& name) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) return std::nullopt;
+    std::optional<std::string> best;
+    for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::string entry = it->path().filename().string();
+        if (equalNoCase(entry, name) && (!best || entry < *best)) best = entry;
+    }
+    if (!best) return std::nullopt;
+    return dir / *best;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& base,
+                                                   const std::filesystem::path& relative) {
+    std::filesystem::path current = base;
+    for (const auto& part : relative) {
+        const std::string name = part.string();
+        if (name.empty() || name == ".") continue;
+        std::error_code ec;
+        const std::filesystem::path exact = current / part;
+        if (name == ".." || std::filesystem::exists(exact, ec)) {
+            current = exact;
+            continue;
+        }
+        const auto found = findInDir(current, name);
+        if (!found) return std::nullopt;
+        current = *found;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(current, ec)) return std::nullopt;
+    return current;
+}
+
+} // namespace zelvoria::audio

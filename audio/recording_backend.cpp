@@ -1,0 +1,46 @@
+#include "audio/recording_backend.h"
+
+namespace zelvoria::audio {
+
+void RecordingBackend::record(const char* command, Channel channel, const std::string& extra) {
+    std::string line = std::string(command) + " " + channelName(channel);
+    if (!extra.empty()) line += " " + extra;
+    log_.push_back(std::move(line));
+}
+
+void RecordingBackend::close(Channel channel) {
+    record("close", channel);
+    at(channel) = ChannelMode::NotOpen;
+}
+
+bool RecordingBackend::open(Channel channel, const std::filesystem::path& file) {
+    record("open", channel, file.string());
+    at(channel) = ChannelMode::Stopped;
+    return true;
+}
+
+void RecordingBackend::play(Channel channel) {
+    record("play", channel);
+    if (at(channel) != ChannelMode::NotOpen) at(channel) = ChannelMode::Playing;
+}
+
+void RecordingBackend::stop(Channel channel) {
+    record("stop", channel);
+    if (at(channel) != ChannelMode::NotOpen) at(channel) = ChannelMode::Stopped;
+}
+
+void RecordingBackend::pause(Channel channel) {
+    record("pause", channel);
+    if (at(channel) == ChannelMode::Playing) at(channel) = ChannelMode::Paused;
+}
+
+ChannelMode RecordingBackend::mode(Channel channel) {
+    record("mode", channel);
+    return at(channel);
+}
+
+void RecordingBackend::setMode(Channel channel, ChannelMode mode) {
+    at(channel) = mode;
+}
+
+} // namespace zelvoria::audio
