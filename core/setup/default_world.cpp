@@ -175,6 +175,7 @@ void Edit(Game& g, const std::array<std::string, 19>& names) {
     // 11. Selections and the referee's tolerance.
     l.CboTrainer.selected = 0;
     l.CboOrders.selected = 1;
+    s.Orders = 2; // the code of the selected order, "Χωρίς πριμ."
     s.refpol = 8;
 
     // 12. The all-teams screen's lists for the first season.

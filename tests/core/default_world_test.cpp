@@ -48,6 +48,7 @@ TEST(DefaultWorld, RecordOfANewGame) {
     EXPECT_EQ(s.LTNAM, 38);
     EXPECT_EQ(s.LCNAM, 19);
     EXPECT_EQ(s.refpol, 8);
+    EXPECT_EQ(s.Orders, 2);
     EXPECT_EQ(s.ClubMark, 17);
     EXPECT_EQ(s.Eurolist, 32);
     const int power[18] = {0, 99, 62, 74, 60, 71, 80, 61, 73, 99, 61, 99, 62, 66, 86, 63, 59, 69};

@@ -1,0 +1,594 @@
+#include "core/state/save_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "core/season/calendar.h"
+#include "core/season/league.h"
+
+namespace zelvoria {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSlots = 5;
+constexpr int kRecordFields = 164;
+
+// The table rows (fields 21..38) and the points (fields 39..56) are stored in
+// two different club orders; the own club is written as Mypos / mypoints.
+constexpr std::array<int, 18> kRowOrder = {2,  3,  14, 6, 9, 11,       17, 10, 12,
+                                           13, 16, 4,  8, 5, kOwnClub, 1,  7,  15};
+constexpr std::array<int, 18> kPointsOrder = {2,  4,  3,  14, 6, 9,        11, 17, 10,
+                                              12, 13, 16, 8,  5, kOwnClub, 1,  7,  15};
+
+using FieldRef = std::variant<int*, Money*, float*, std::string*>;
+
+// Fields 1..164 in file order.
+std::vector<FieldRef> recordFields(GameState& s) {
+    std::vector<FieldRef> f;
+    f.reserve(kRecordFields);
+    for (int k = 1; k <= 18; ++k)
+        f.emplace_back(&s.TeamNames[k]);
+    f.emplace_back(&s.ClubMark);
+    f.emplace_back(&s.Play);
+    for (int club : kRowOrder)
+        f.emplace_back(club == kOwnClub ? &s.Mypos : &s.TeamPos[club]);
+    for (int club : kPointsOrder) {
+        f.emplace_back(club == kOwnClub ? &s.mypoints : &s.TeamPoints[club]);
+    }
+    for (int k = 1; k <= kSquadSize; ++k)
+        f.emplace_back(&s.Tplayer[k]);
+    f.emplace_back(&s.Money);
+    for (int* p : {&s.opon, &s.week, &s.condition})
+        f.emplace_back(p);
+    f.emplace_back(&s.seats);
+    for (int* p : {&s.totpower, &s.trainer, &s.Bribe, &s.bribeattemp, &s.Orders, &s.Players,
+                   &s.matchvic, &s.matchdraw, &s.matchloose, &s.Morale, &s.team, &s.Active}) {
+        f.emplace_back(p);
+    }
+    f.emplace_back(&s.Oponents);
+    f.emplace_back(&s.Prim);
+    f.emplace_back(&s.Fixnum);
+    for (int* p : {&s.Trial, &s.Rage, &s.Lose})
+        f.emplace_back(p);
+    f.emplace_back(&s.Easy);
+    f.emplace_back(&s.Strength);
+    f.emplace_back(&s.Bate);
+    f.emplace_back(&s.Tprice);
+    f.emplace_back(&s.Yan);
+    for (int* p : {&s.Year, &s.Convictions, &s.Conv, &s.TotTrials})
+        f.emplace_back(p);
+    f.emplace_back(&s.Fine);
+    f.emplace_back(&s.Finetime);
+    for (Money* p : {&s.Plabill, &s.Totbill, &s.Stman})
+        f.emplace_back(p);
+    f.emplace_back(&s.Turn);
+    f.emplace_back(&s.Personal);
+    for (int* p : {&s.PTember, &s.Fansap, &s.Dabribe, &s.police, &s.LTNAM, &s.LCNAM, &s.Downpay,
+                   &s.Sponsorship, &s.TotDis}) {
+        f.emplace_back(p);
+    }
+    f.emplace_back(&s.Loan);
+    f.emplace_back(&s.PayLoanTime);
+    f.emplace_back(&s.Play);
+    f.emplace_back(&s.Gamescore);
+    for (int* p : {&s.Europe, &s.Prepare, &s.MMMM, &s.Eurolist})
+        f.emplace_back(p);
+    f.emplace_back(&s.MyEuroscor);
+    f.emplace_back(&s.VsEuroscor);
+    for (int* p : {&s.Euroaway, &s.Eurohome, &s.Leg, &s.UefaTurn})
+        f.emplace_back(p);
+    f.emplace_back(&s.thi);
+    f.emplace_back(&s.tha);
+    f.emplace_back(&s.Vsstay);
+    f.emplace_back(&s.Oponstay);
+    for (int* p :
+         {&s.nextEurope, &s.UMPL, &s.BlMail, &s.Eneref, &s.ChaWon, &s.ChaLeWon, &s.UefaWon}) {
+        f.emplace_back(p);
+    }
+    for (int k = 1; k <= 4; ++k)
+        f.emplace_back(&s.GroupNames[k]);
+    for (int k = 1; k <= 4; ++k)
+        f.emplace_back(&s.GroupPower[k]);
+    for (int k = 1; k <= 4; ++k)
+        f.emplace_back(&s.GroupPos[k]);
+    f.emplace_back(&s.Eurokase);
+    for (int k = 1; k <= 4; ++k)
+        f.emplace_back(&s.GroupScore[k]);
+    f.emplace_back(&s.TYUefa);
+    f.emplace_back(&s.TYCha);
+    return f;
+}
+
+// ---------------------------------------------------------------- writing
+
+bool fitsInteger(int v) {
+    return v >= std::numeric_limits<std::int16_t>::min() &&
+           v <= std::numeric_limits<std::int16_t>::max();
+}
+
+bool storableText(const std::string& t) {
+    return t.find('\r') == std::string::npos && t.find('\n') == std::string::npos;
+}
+
+// A text line: quoted, an inner double quote doubled.
+void putText(std::string& out, const std::string& t) {
+    out += '"';
+    for (char c : t) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += "\"\r\n";
+}
+
+// Decimal notation with ".", the shortest form that reads back to the same
+// value; no exponent, and negative zero is written as 0.
+std::string formatSingle(float v) {
+    if (v == 0.0f) return "0";
+    char buf[64];
+    auto [end, ec] = std::to_chars(std::begin(buf), std::end(buf), v, std::chars_format::fixed);
+    if (ec != std::errc{}) return {};
+    return std::string(buf, end);
+}
+
+struct Writer {
+    std::string out;
+    bool ok = true;
+
+    void put(const FieldRef& f) {
+        std::visit([this](auto* p) { putValue(*p); }, f);
+    }
+    void putValue(int v) {
+        ok = ok && fitsInteger(v);
+        out += std::to_string(v);
+        out += "\r\n";
+    }
+    void putValue(const Money& v) {
+        out += v.plain();
+        out += "\r\n";
+    }
+    void putValue(float v) {
+        ok = ok && std::isfinite(v);
+        out += formatSingle(v);
+        out += "\r\n";
+    }
+    void putValue(const std::string& t) {
+        ok = ok && storableText(t);
+        putText(out, t);
+    }
+    // `count` entries of a list, an empty text where the list is shorter.
+    void putEntries(const std::vector<std::string>& items, int count) {
+        for (int i = 0; i < count; ++i) {
+            putValue(i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)]
+                                                        : std::string());
+        }
+    }
+};
+
+// Writes bytes to a temporary file beside `file`, flushes it to disk and
+// renames it over `file`, so that a crash never leaves a half-written file.
+bool writeAtomically(const fs::path& file, const std::string& bytes) {
+    fs::path tmp = file;
+    tmp += ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    std::error_code ec;
+    if (ok) {
+        fs::rename(tmp, file, ec);
+        ok = !ec;
+    }
+    if (!ok) fs::remove(tmp, ec);
+    return ok;
+}
+
+// The name as it exists in dir, matched without regard to case; the name
+// as given when no such file exists.
+fs::path findInDir(const fs::path& dir, const std::string& name) {
+    auto lower = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) {
+            return static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+        });
+        return t;
+    };
+    const fs::path exact = dir / name;
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    const std::string wanted = lower(name);
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (lower(it->path().filename().string()) == wanted) return dir / it->path().filename();
+    }
+    return exact;
+}
+
+// ---------------------------------------------------------------- reading
+
+// The file split into CRLF lines. A bare CR or LF, or a last line without its
+// CRLF, makes the file malformed.
+std::optional<std::vector<std::string_view>> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t cr = text.find_first_of("\r\n", start);
+        if (cr == std::string_view::npos || text[cr] != '\r' || cr + 1 >= text.size() ||
+            text[cr + 1] != '\n') {
+            return std::nullopt;
+        }
+        lines.push_back(text.substr(start, cr - start));
+        start = cr + 2;
+    }
+    return lines;
+}
+
+bool validUtf8(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        int extra = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1Fu;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0Fu;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= t.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3Fu);
+        }
+        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+std::optional<int> parseInteger(std::string_view t) {
+    if (t.empty()) return std::nullopt;
+    const std::size_t digits = (t[0] == '-') ? 1 : 0;
+    if (digits == t.size()) return std::nullopt;
+    for (std::size_t i = digits; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+    }
+    int v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc{} || p != t.data() + t.size() || !fitsInteger(v)) return std::nullopt;
+    return v;
+}
+
+// Decimal notation only: an optional "-", digits, an optional "." with
+// digits; at least one digit in all ("0.5" and ".5" both read).
+std::optional<float> parseSingle(std::string_view t) {
+    std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+    std::size_t digits = 0;
+    bool dot = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') {
+            ++digits;
+        } else if (t[i] == '.' && !dot) {
+            dot = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    float v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
+    if (ec != std::errc{} || p != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A quoted text; "" inside stands for one double quote, a lone quote inside
+// is malformed.
+std::optional<std::string> parseText(std::string_view t) {
+    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return std::nullopt;
+    const std::string_view inner = t.substr(1, t.size() - 2);
+    std::string out;
+    out.reserve(inner.size());
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '"') {
+            if (i + 1 >= inner.size() || inner[i + 1] != '"') return std::nullopt;
+            ++i;
+        }
+        out += inner[i];
+    }
+    if (!validUtf8(out)) return std::nullopt;
+    return out;
+}
+
+struct Reader {
+    std::vector<std::string_view> lines;
+    std::size_t next = 0;
+    bool ok = true;
+
+    std::string_view line() {
+        if (!ok || next >= lines.size()) {
+            ok = false;
+            return {};
+        }
+        return lines[next++];
+    }
+    void get(FieldRef f) {
+        std::visit([this](auto* p) { getValue(*p); }, f);
+    }
+    void getValue(int& v) {
+        const auto r = parseInteger(line());
+        ok = ok && r.has_value();
+        if (ok) v = *r;
+    }
+    void getValue(Money& v) {
+        const auto r = Money::parse(line());
+        ok = ok && r.has_value();
+        if (ok) v = *r;
+    }
+    void getValue(float& v) {
+        const auto r = parseSingle(line());
+        ok = ok && r.has_value();
+        if (ok) v = *r;
+    }
+    void getValue(std::string& v) {
+        auto r = parseText(line());
+        ok = ok && r.has_value();
+        if (ok) v = std::move(*r);
+    }
+    std::vector<std::string> texts(int count) {
+        std::vector<std::string> out;
+        if (count < 0) ok = false;
+        for (int i = 0; ok && i < count; ++i) {
+            std::string t;
+            getValue(t);
+            out.push_back(std::move(t));
+        }
+        return out;
+    }
+};
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+ReadStatus readWholeFile(const fs::path& file, std::string& out) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return ec ? ReadStatus::Unreadable : ReadStatus::Missing;
+    if (fs::is_directory(file, ec)) return ReadStatus::Unreadable;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return ReadStatus::Unreadable;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return ReadStatus::Unreadable;
+    out = std::move(buf).str();
+    return ReadStatus::Ok;
+}
+
+void selectLast(ComboList& list, int read) {
+    const int n = std::min(read, static_cast<int>(list.items.size()));
+    list.selected = n > 0 ? n - 1 : -1;
+}
+
+} // namespace
+
+fs::path slotPath(const fs::path& dir, int slot) {
+    return dir / ("Savegame" + std::to_string(slot));
+}
+
+int tailDrawStage(int week, int nextEurope) {
+    const bool drawn = nextEurope == 1;
+    if (week >= 29) return 5;
+    if (week == 28) return drawn ? 5 : 4;
+    if (week >= 20) return 4;
+    if (week == 19) return drawn ? 4 : 3;
+    if (week >= 13) return 3;
+    if (week == 12) return drawn ? 3 : 2;
+    if (week >= 6) return 2;
+    if (week == 5) return drawn ? 2 : 1;
+    return 1;
+}
+
+int uefaTurnOnSave(int week, int nextEurope) {
+    if (week == 28) return nextEurope == 1 ? 5 : 4;
+    return uefaTurnOnLoad(week, nextEurope);
+}
+
+int uefaTurnOnLoad(int week, int /*nextEurope*/) {
+    if (week >= 28) return 5;
+    if (week >= 20) return 4;
+    if (week >= 13) return 3;
+    if (week >= 6) return 2;
+    return 1;
+}
+
+std::optional<std::string> formatSave(const Game& g) {
+    GameState s = g.s; // the field table takes addresses; the game stays untouched
+    const Lists& l = g.lists;
+    if (s.LTNAM < 0 || s.LCNAM < 0 || s.Eurolist < 0) return std::nullopt;
+
+    Writer w;
+    w.out.reserve(16 * 1024);
+    for (const FieldRef& f : recordFields(s))
+        w.put(f);
+    w.putValue(l.CboTrainer.items.empty() ? std::string() : l.CboTrainer.items.front());
+    w.putEntries(l.CboSquad.items, kSquadSize);
+    w.putEntries(l.cboTransfer.items, s.LTNAM);
+    w.putEntries(l.cboTrainers.items, s.LCNAM);
+    w.putEntries(l.List1, s.Eurolist);
+    w.putEntries(l.List2, s.Eurolist);
+    const int stage = tailDrawStage(s.week, s.nextEurope);
+    w.putEntries(l.drawCaptions[static_cast<std::size_t>(stage)],
+                 kDrawCaptionCount[static_cast<std::size_t>(stage)]);
+    if (!w.ok) return std::nullopt;
+    return std::move(w.out);
+}
+
+std::optional<std::string> saveToFile(Game& g, const fs::path& file) {
+    const auto bytes = formatSave(g);
+    if (!bytes) return std::string(kSaveNotStorable);
+    if (!writeAtomically(file, *bytes)) return std::string(kSaveWriteFailed);
+
+    GameState& s = g.s;
+    s.Homepoints = 0;
+    s.awaypoints = 0;
+    s.UefaTurn = uefaTurnOnSave(s.week, s.nextEurope);
+    // The writer read each drop-down list by selecting its entries in turn.
+    selectLast(g.lists.CboTrainer, 1);
+    selectLast(g.lists.CboSquad, kSquadSize);
+    selectLast(g.lists.cboTransfer, s.LTNAM);
+    selectLast(g.lists.cboTrainers, s.LCNAM);
+    return std::nullopt;
+}
+
+std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
+    std::string bytes;
+    switch (readWholeFile(file, bytes)) {
+    case ReadStatus::Missing:
+        return std::string(kSaveFileMissing);
+    case ReadStatus::Unreadable:
+        return std::string(kSaveFileUnreadable);
+    case ReadStatus::Ok:
+        break;
+    }
+    auto lines = splitLines(bytes);
+    if (!lines) return std::string(kSaveFileCorrupt);
+
+    // Parse into a copy: variables the file does not hold (the clubs'
+    // strengths, the orders list, scratch values) keep the values of the game
+    // in memory, and nothing is committed until the whole file has been read.
+    Reader r{std::move(*lines)};
+    GameState s = g.s;
+    for (const FieldRef& f : recordFields(s))
+        r.get(f);
+    std::string trainerText;
+    r.getValue(trainerText);
+    std::vector<std::string> squad = r.texts(kSquadSize);
+    std::vector<std::string> transfer = r.texts(s.LTNAM);
+    std::vector<std::string> trainers = r.texts(s.LCNAM);
+    std::vector<std::string> pool1 = r.texts(s.Eurolist);
+    std::vector<std::string> pool2 = r.texts(s.Eurolist);
+    const int stage = tailDrawStage(s.week, s.nextEurope);
+    std::vector<std::string> captions = r.texts(kDrawCaptionCount[static_cast<std::size_t>(stage)]);
+    // Lines beyond the tail mean the counts in the file are out of step with
+    // its lists: refuse the file rather than guess.
+    if (!r.ok || r.next != r.lines.size()) return std::string(kSaveFileCorrupt);
+
+    // Commit.
+    const int oldCondition = g.s.condition;
+    g.s = std::move(s);
+    GameState& st = g.s;
+    Lists& l = g.lists;
+    st.oldCondit = oldCondition;
+    st.Teit = 0;
+    st.Try = 0;
+    st.Homepoints = 0;
+    st.awaypoints = 0;
+
+    l.CboCall.clear();
+    for (int k = 1; k <= 17; ++k)
+        l.CboCall.items.push_back(st.TeamNames[k]);
+    l.CboCall.selected = 0;
+
+    // The club either has a trainer (one entry, selected) or none.
+    l.CboTrainer.clear();
+    if (!trainerText.empty()) {
+        l.CboTrainer.items.push_back(std::move(trainerText));
+        l.CboTrainer.selected = 0;
+    }
+    l.CboSquad.clear();
+    l.CboSquad.items = std::move(squad);
+    l.cboTransfer.clear();
+    l.cboTransfer.items = std::move(transfer);
+    l.cboTrainers.clear();
+    l.cboTrainers.items = std::move(trainers);
+    l.List1 = std::move(pool1);
+    l.List2 = std::move(pool2);
+    l.drawCaptions[static_cast<std::size_t>(stage)] = std::move(captions);
+    st.UefaTurn = uefaTurnOnLoad(st.week, st.nextEurope);
+
+    Afterload(g);
+    refreshTable(g);
+    refreshGroupTable(st);
+    if (st.ChaWon > 1) st.Eneref = 1;
+    setOpponentOfWeek(g);
+    if (st.week == 1) st.Mypos = 6;
+    g.host->changed(ChangeAll);
+    return std::nullopt;
+}
+
+std::optional<std::string> save(Game& g, const fs::path& dir, int slot) {
+    if (slot < 1 || slot > kSlots) return std::string(kSaveNoSlot);
+    return saveToFile(g, findInDir(dir, slotPath({}, slot).string()));
+}
+
+std::optional<std::string> Load(Game& g, const fs::path& dir, int slot) {
+    if (slot < 1 || slot > kSlots) return std::string(kSaveNoSlot);
+    return loadFromFile(g, findInDir(dir, slotPath({}, slot).string()));
+}
+
+std::array<std::string, 5> readSavenames(const fs::path& dir) {
+    std::array<std::string, 5> names{};
+    std::string bytes;
+    if (readWholeFile(findInDir(dir, "Savenames"), bytes) != ReadStatus::Ok) return names;
+    std::size_t index = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        const std::string_view line = std::string_view(bytes).substr(
+            start, (end == std::string::npos ? bytes.size() : end) - start);
+        auto text = parseText(line);
+        if (!text) break;
+        names[index % names.size()] = std::move(*text);
+        ++index;
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    return names;
+}
+
+std::optional<std::string> writeSavenames(const fs::path& dir,
+                                          const std::array<std::string, 5>& names) {
+    std::string out;
+    for (const std::string& t : names) {
+        if (!storableText(t)) return std::string(kSaveNotStorable);
+        putText(out, t);
+    }
+    if (!writeAtomically(findInDir(dir, "Savenames"), out)) {
+        return std::string(kSavenamesWriteFailed);
+    }
+    return std::nullopt;
+}
+
+} // namespace zelvoria

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/game.h"
+
+namespace zelvoria {
+
+// The save slot format: Savegame1..Savegame5 and Savenames in the current
+// directory, CRLF text lines, one field per line. Texts are UTF-8 inside
+// double quotes; a double quote inside a text is written twice ("") and read
+// back as one. Slot and description files are found without regard to case.
+
+// The Greek texts the caller shows in an error box.
+inline constexpr const char* kSaveNoSlot = "Διάλεξε πρώτα μια θέση.";
+inline constexpr const char* kSaveFileMissing = "Το αρχείο αποθήκευσης δεν υπάρχει.";
+inline constexpr const char* kSaveFileUnreadable = "Το αρχείο αποθήκευσης δεν μπορεί να διαβαστεί.";
+inline constexpr const char* kSaveFileCorrupt =
+    "Το αρχείο αποθήκευσης είναι κατεστραμμένο ή ελλιπές.";
+inline constexpr const char* kSaveWriteFailed = "Το παιχνίδι δεν μπόρεσε να αποθηκευτεί.";
+inline constexpr const char* kSaveNotStorable =
+    "Το παιχνίδι έχει τιμές που δεν χωρούν στο αρχείο αποθήκευσης.";
+inline constexpr const char* kSavenamesWriteFailed =
+    "Οι περιγραφές των θέσεων δεν μπόρεσαν να αποθηκευτούν.";
+
+// "Savegame<slot>" in dir.
+std::filesystem::path slotPath(const std::filesystem::path& dir, int slot);
+
+// Writes the slot file (to a temporary file renamed over the slot). Sets
+// Homepoints = awaypoints = 0 and UefaTurn by the draw-screen stage, selects
+// the last entry of each list read, as the writer always has. Returns an
+// error text (Greek) on failure, nullopt on success; a failed save changes
+// nothing in memory.
+std::optional<std::string> save(Game& g, const std::filesystem::path& dir, int slot);
+
+// Reads the slot file into a fresh record; only a whole, well formed file
+// replaces the game in memory and runs the load rebuild (phone list, table,
+// group table, opponent of the week, week-1 row, the hostile referee of a
+// double champion). On failure the game is untouched and the Greek error text
+// is returned.
+std::optional<std::string> Load(Game& g, const std::filesystem::path& dir, int slot);
+
+// The same for any file path (the headless tool). The path is taken as given.
+std::optional<std::string> saveToFile(Game& g, const std::filesystem::path& file);
+std::optional<std::string> loadFromFile(Game& g, const std::filesystem::path& file);
+
+// The bytes a save would write now, or nullopt when the game holds a value
+// the format cannot carry (an Integer outside 16 bits, a negative list count,
+// a line break inside a text, a Single that is not finite). Changes nothing.
+std::optional<std::string> formatSave(const Game& g);
+
+// The European draw screen (1..5 for frmUefa1..frmUefa5) whose captions form
+// the tail of the file, by week and nextEurope.
+int tailDrawStage(int week, int nextEurope);
+// UefaTurn as the writer sets it (differs from the tail's screen in weeks 5,
+// 12 and 19 with a drawn opponent) and as the loader sets it (5 in week 28
+// whatever nextEurope is).
+int uefaTurnOnSave(int week, int nextEurope);
+int uefaTurnOnLoad(int week, int nextEurope);
+
+// Savenames: five descriptions, slot 1 first. A missing file or missing
+// records give empty texts; reading stops at the first record that is not a
+// quoted text. When the file holds more than five records, later passes of
+// five overwrite earlier ones, as the load and save screens read it.
+std::array<std::string, 5> readSavenames(const std::filesystem::path& dir);
+std::optional<std::string> writeSavenames(const std::filesystem::path& dir,
+                                          const std::array<std::string, 5>& names);
+
+} // namespace zelvoria

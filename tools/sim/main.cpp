@@ -1,0 +1,153 @@
+// zelvoria-sim: the game without a display. It creates new games, reads and
+// writes save files and prints the record as JSON, for scripts and tests.
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+#include "core/host.h"
+#include "core/random.h"
+#include "core/setup/default_world.h"
+#include "core/setup/new_game.h"
+#include "core/state/save_file.h"
+#include "state_json.h"
+
+namespace {
+
+using namespace zelvoria;
+
+// Exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 1;
+constexpr int kExitUnreadable = 2;
+constexpr int kExitUnwritable = 3;
+
+// The seed of the game's stream of chance when --seed is not given: a fixed
+// value, so that two runs of the same command give the same game.
+constexpr std::uint64_t kDefaultSeed = 1;
+
+constexpr const char* kUsage =
+    "Usage:\n"
+    "  zelvoria-sim new-game --save FILE [--seed N] [--name NAME]\n"
+    "      Start a new game with the default clubs and write its save file to\n"
+    "      FILE. NAME is the president's name (empty if not given); the welcome\n"
+    "      screen's preset character is taken. N seeds the game's random\n"
+    "      stream (default 1).\n"
+    "  zelvoria-sim state --load FILE [--save OTHER]\n"
+    "      Load a save file into a new default game and print the whole record\n"
+    "      and the main screen's lists as one JSON object; with --save, write\n"
+    "      the loaded game to OTHER afterwards.\n"
+    "  zelvoria-sim --help | --version\n"
+    "\n"
+    "Exit status: 0 success, 1 wrong usage, 2 a save file that cannot be read,\n"
+    "3 a save file that cannot be written.\n";
+
+struct Options {
+    std::optional<std::string> save;
+    std::optional<std::string> load;
+    std::optional<std::string> name;
+    std::optional<std::uint64_t> seed;
+};
+
+int usageError(const std::string& what) {
+    std::cerr << "zelvoria-sim: " << what << "\n\n" << kUsage;
+    return kExitUsage;
+}
+
+// Parses "--option value" pairs; only the options in `allowed` are taken.
+std::optional<std::string> parseOptions(const std::vector<std::string_view>& args,
+                                        std::string_view allowed, Options& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view opt = args[i];
+        const bool known =
+            opt.starts_with("--") && allowed.find(std::string(opt) + " ") != std::string_view::npos;
+        if (!known) return "unknown option " + std::string(opt);
+        if (i + 1 >= args.size()) return "missing value for " + std::string(opt);
+        const std::string value(args[++i]);
+        if (opt == "--save") {
+            o.save = value;
+        } else if (opt == "--load") {
+            o.load = value;
+        } else if (opt == "--name") {
+            o.name = value;
+        } else if (opt == "--seed") {
+            std::uint64_t seed = 0;
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc{} || p != value.data() + value.size() || value.empty()) {
+                return "the seed must be a whole number: " + value;
+            }
+            o.seed = seed;
+        }
+    }
+    return std::nullopt;
+}
+
+int newGame(const Options& o) {
+    if (!o.save) return usageError("new-game needs --save FILE");
+    SeededRandom rnd(o.seed.value_or(kDefaultSeed));
+    NullHost host;
+    Game g(rnd, host);
+    Edit(g);
+    acceptWelcome(g, WelcomeChoice{}, o.name.value_or(""));
+    if (auto err = saveToFile(g, *o.save)) {
+        std::cerr << "zelvoria-sim: " << *o.save << ": " << *err << '\n';
+        return kExitUnwritable;
+    }
+    return kExitOk;
+}
+
+int state(const Options& o) {
+    if (!o.load) return usageError("state needs --load FILE");
+    // The game in memory that the load replaces: a new default game, which
+    // supplies what a save file does not hold (the clubs' strengths, the
+    // orders list).
+    SeededRandom rnd(kDefaultSeed);
+    NullHost host;
+    Game g(rnd, host);
+    Edit(g);
+    if (auto err = loadFromFile(g, *o.load)) {
+        std::cerr << "zelvoria-sim: " << *o.load << ": " << *err << '\n';
+        return kExitUnreadable;
+    }
+    // The record as loaded, before a save sets its own values.
+    std::cout << sim::stateJson(g) << '\n';
+    if (o.save) {
+        if (auto err = saveToFile(g, *o.save)) {
+            std::cerr << "zelvoria-sim: " << *o.save << ": " << *err << '\n';
+            return kExitUnwritable;
+        }
+    }
+    return std::cout.good() ? kExitOk : kExitUnwritable;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) return usageError("no command given");
+    const std::string_view command = args.front();
+    const std::vector<std::string_view> rest(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (command == "--version") {
+        std::cout << "zelvoria-sim " << ZELVORIA_VERSION << '\n';
+        return kExitOk;
+    }
+    Options o;
+    if (command == "new-game") {
+        if (auto err = parseOptions(rest, "--save --seed --name ", o)) return usageError(*err);
+        return newGame(o);
+    }
+    if (command == "state") {
+        if (auto err = parseOptions(rest, "--load --save ", o)) return usageError(*err);
+        return state(o);
+    }
+    return usageError("unknown command " + std::string(command));
+}
