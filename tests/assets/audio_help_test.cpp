@@ -1,0 +1,61 @@
+// The help document opened on F1: Greek HTML with a section for every
+// screen, and a table of contents whose links all lead somewhere.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "audio_decode.h"
+
+namespace {
+
+std::string helpText() {
+    const auto bytes = audiotest::readBytes(audiotest::dataDir() / "MRVHelp");
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(HelpDocument, HasASectionForEveryScreen) {
+    const std::string html = helpText();
+    EXPECT_NE(html.find("<html lang=\"el\">"), std::string::npos);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    for (const char* heading : {"Οθόνη τίτλων",
+                                "Καλωσόρισμα",
+                                "Το γραφείο του προέδρου",
+                                "Το πρόγραμμα της ομάδας",
+                                "Δυναμικότητα ομάδων",
+                                "Αγώνας",
+                                "Αποδυτήρια διαιτητή",
+                                "Τα αποδυτήρια της ομάδας σου",
+                                "Η εφημερίδα",
+                                "Οικονομικά",
+                                "Τοκογλύφος",
+                                "Γήπεδο",
+                                "Οπαδοί ομάδας",
+                                "Πρόταση χορηγίας",
+                                "Στήσιμο αγώνων",
+                                "Πρόταση για στημένο αγώνα",
+                                "Εκβιασμός",
+                                "Δικαστήριο",
+                                "Επείγον μήνυμα",
+                                "Ευρώπη",
+                                "Καλοκαιρινή προετοιμασία",
+                                "Σκορ",
+                                "Επιλογές παιχνιδιού"})
+        EXPECT_NE(html.find(std::string("\">") + heading), std::string::npos) << heading;
+}
+
+TEST(HelpDocument, EveryLinkLeadsToASection) {
+    const std::string html = helpText();
+    std::set<std::string> ids, targets;
+    const std::regex id(R"re(id="([^"]+)")re"), link(R"re(href="#([^"]+)")re");
+    for (std::sregex_iterator it(html.begin(), html.end(), id), end; it != end; ++it)
+        ids.insert((*it)[1]);
+    for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it)
+        targets.insert((*it)[1]);
+    ASSERT_GE(targets.size(), 20u);
+    for (const auto& t : targets)
+        EXPECT_TRUE(ids.count(t)) << t;
+}
+
+} // namespace

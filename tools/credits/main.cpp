@@ -1,0 +1,31 @@
+// Credits: the game's separate credits program.
+//
+//   Credits [--autoclose <ms>]
+//
+// --autoclose closes the window by itself after the given time (for
+// unattended runs).
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "credits_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Credits"));
+    CreditsWindow window;
+
+    const QStringList args = QApplication::arguments();
+    const auto at = args.indexOf(QStringLiteral("--autoclose"));
+    if (at >= 0 && at + 1 < args.size()) {
+        bool ok = false;
+        const int ms = args.at(at + 1).toInt(&ok);
+        if (ok && ms >= 0) QTimer::singleShot(ms, &window, &QWidget::close);
+    }
+
+    if (const QScreen* screen = QApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    window.activateWindow();
+    return QApplication::exec();
+}
