@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/state/game_state.h"
 #include "core/state/lists.h"
+#include "core/state/screen_state.h"
 
 namespace zelvoria {
 
@@ -15,6 +16,7 @@ struct Game {
 
     GameState s;
     Lists lists;
+    WeekScreens screens;
     Random* rnd;
     Host* host;
 };

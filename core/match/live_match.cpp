@@ -1,0 +1,223 @@
+#include "core/match/live_match.h"
+
+#include <utility>
+
+namespace zelvoria {
+
+namespace {
+
+constexpr const char* kMatchTitle = "Ματς:";
+constexpr const char* kRefereeRoomTitle = "Επίσκεψη στα αποδυτήρια των διαιτητών:";
+constexpr const char* kOwnRoomTitle = "Επίσκεψη στα αποδυτήρια της ομάδας:";
+
+// The six scheduled incidents fall this many minutes after the scenario
+// number; the goal window goes three minutes after each.
+constexpr int kIncidentOffsets[] = {6, 19, 32, 49, 60, 71};
+constexpr int kGoalHideDelay = 3;
+// Every match has a last incident here, whatever its scenario.
+constexpr int kLastIncident = 87;
+constexpr int kHalfTime = 45;
+constexpr int kFullTime = 90;
+
+// Resets a flag when the scope ends, also when a box throws.
+class BusyScope {
+  public:
+    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyScope() { flag_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+} // namespace
+
+LiveMatch::LiveMatch(Game& g, DressingRooms& rooms, MatchHooks hooks)
+    : g_(g), rooms_(rooms), hooks_(std::move(hooks)) {}
+
+void LiveMatch::changed() {
+    g_.host->changed(ChangeMatch);
+}
+
+void LiveMatch::showScores() {
+    view_.lblfr3 = std::to_string(g_.s.vsscor);
+    view_.lblfr4 = std::to_string(g_.s.myscor);
+}
+
+void LiveMatch::load() {
+    GameState& s = g_.s;
+    g_.host->hide(Screen::FrmTeamOwner);
+    g_.host->cue(Cue::goall);
+    minute_ = 0;
+    donethis_ = false;
+    beenthere_ = false;
+    out_ = 0;
+    view_ = MatchView{};
+
+    // What the opening of the match has put on the screen.
+    view_.lblfr1 = s.OnEuroMatch > 0 ? s.Oponstay : s.TeamNames[static_cast<std::size_t>(s.opon)];
+    view_.lblfr2 = s.TeamNames[kOwnClub];
+    showScores();
+    view_.lblTickets = "Εκτός έδρας";
+    view_.lblIn = "0";
+
+    if (hooks_.tick) hooks_.tick(g_);
+    if (s.OnEuroMatch == 0) {
+        // A league home match: the gate is on the screen and the club's row on top.
+        if (s.Awayaway == 0) {
+            view_.ownRowOnTop = true;
+            view_.lblTickets = s.Tickets.plain();
+            view_.lblIn = s.Yan.plain();
+        }
+    } else {
+        view_.ownRowOnTop = s.Eurohome == 1;
+    }
+
+    out_ = g_.rnd->d(10);
+    phase_ = Phase::Playing;
+    changed();
+}
+
+bool LiveMatch::isIncidentMinute() const {
+    if (minute_ == kLastIncident) return true;
+    for (int offset : kIncidentOffsets) {
+        if (minute_ == out_ + offset) return true;
+    }
+    return false;
+}
+
+bool LiveMatch::isGoalHideMinute() const {
+    for (int offset : kIncidentOffsets) {
+        if (minute_ == out_ + offset + kGoalHideDelay) return true;
+    }
+    return false;
+}
+
+void LiveMatch::tick() {
+    if (phase_ == Phase::FullTime) {
+        // The screen is gone; a tick that still arrives only keeps the crowd quiet.
+        g_.host->cue(Cue::CrowdStop);
+        return;
+    }
+    // Before loading, at half time, and while a box of this match is open the
+    // clock stands still.
+    if (phase_ != Phase::Playing || busy_) return;
+    BusyScope scope(busy_);
+
+    ++minute_;
+    view_.lbltime = std::to_string(minute_);
+    changed();
+
+    if (minute_ == kHalfTime) halfTime();
+    if (minute_ == kFullTime) fullTime();
+
+    if (minute_ == 2 || minute_ == kHalfTime + 1) {
+        if (hooks_.crowdTrack) hooks_.crowdTrack(g_);
+    }
+
+    if (isIncidentMinute()) {
+        // The score labels are refreshed at every incident, goal or not.
+        showScores();
+        lastIncident_ = scenarioIncident(g_, out_, minute_);
+        if (lastIncident_.goal != Goal::None) {
+            showScores();
+            view_.goalShown = true;
+        }
+        changed();
+    }
+
+    if (isGoalHideMinute()) {
+        view_.goalShown = false;
+        changed();
+    }
+
+    // The crowd keeps going, except around half time.
+    if ((minute_ > 50 && minute_ < kFullTime) || minute_ < 44) g_.host->cue(Cue::MSo);
+    if (minute_ >= kFullTime) g_.host->cue(Cue::CrowdStop);
+}
+
+void LiveMatch::halfTime() {
+    // The clock stops before the box opens.
+    phase_ = Phase::HalfTime;
+    g_.host->cue(Cue::sfirizo);
+    g_.host->box(BoxIcon::Information, BoxButtons::Ok, kMatchTitle, "Ημίχρονο.");
+}
+
+void LiveMatch::fullTime() {
+    // From here on the match is over for every tick that still arrives,
+    // including those of the nested event loops of the boxes below and of
+    // result processing.
+    phase_ = Phase::FullTime;
+    g_.host->cue(Cue::sfirizo);
+    view_.goalShown = false;
+    changed();
+    g_.host->box(BoxIcon::Information, BoxButtons::Ok, kMatchTitle, "Τέλος του ματς.");
+    view_.refereeRoomShown = false;
+    view_.ownRoomShown = false;
+    g_.host->hide(Screen::FrmMatchday);
+    if (g_.s.OnEuroMatch > 0 && hooks_.europeanFullTime) {
+        hooks_.europeanFullTime(g_);
+    } else if (hooks_.aftermatch) {
+        hooks_.aftermatch(g_);
+    }
+}
+
+void LiveMatch::b43Click() {
+    if (phase_ == Phase::Unloaded || phase_ == Phase::FullTime) return;
+    if (minute_ == kHalfTime) g_.host->cue(Cue::sfirizo);
+    if (phase_ == Phase::HalfTime && !busy_) phase_ = Phase::Playing;
+}
+
+void LiveMatch::enterRoom(bool& visited, bool& shown, const char* title) {
+    if (phase_ == Phase::Unloaded || phase_ == Phase::FullTime || busy_) return;
+    BusyScope scope(busy_);
+    if (minute_ == kHalfTime && !visited) {
+        visited = true;
+        g_.host->cue(Cue::locker);
+        shown = true;
+        changed();
+        return;
+    }
+    g_.host->cue(Cue::kubi);
+    const char* text = minute_ < kHalfTime ? "Δε θα είναι κανείς εκεί πριν το ημίχρονο!"
+                       : minute_ == kHalfTime ? "Τι πάλι;..."
+                                              : "Μα είναι όλοι στο γήπεδο!";
+    g_.host->box(BoxIcon::Critical, BoxButtons::Ok, title, text);
+}
+
+void LiveMatch::b38Click() {
+    enterRoom(donethis_, view_.refereeRoomShown, kRefereeRoomTitle);
+}
+
+void LiveMatch::b39Click() {
+    enterRoom(beenthere_, view_.ownRoomShown, kOwnRoomTitle);
+}
+
+void LiveMatch::b54Click() {
+    if (!view_.refereeRoomShown || busy_) return;
+    BusyScope scope(busy_);
+    g_.host->cue(Cue::kubi);
+    Korak(g_);
+    view_.refereeRoomShown = false;
+    changed();
+}
+
+void LiveMatch::b55Click() {
+    if (!view_.ownRoomShown || busy_) return;
+    BusyScope scope(busy_);
+    g_.host->cue(Cue::kubi);
+    const int line = rooms_.lboAdorders;
+    if (line >= 0 && line < static_cast<int>(kTeamTalk.size())) {
+        const TalkLine& talk = kTeamTalk[static_cast<std::size_t>(line)];
+        rooms_.adstr = talk.adstr;
+        rooms_.minmor = talk.minmor;
+        rooms_.moreprim = talk.moreprim;
+    }
+    // With no line chosen the previous talk's values are used again.
+    add(g_, rooms_.adstr, rooms_.minmor, rooms_.moreprim);
+    view_.ownRoomShown = false;
+    changed();
+}
+
+} // namespace zelvoria

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/game.h"
+#include "core/match/dressing_rooms.h"
+#include "core/match/incidents.h"
+
+namespace zelvoria {
+
+// What the live match screen shows, as plain data for the screen to draw.
+// Labels hold exactly the text the screen puts in them.
+struct MatchView {
+    std::string lbltime;           // the minute
+    std::string lblfr1;            // the opponent's name
+    std::string lblfr2;            // the club's name
+    std::string lblfr3;            // the opponent's goals
+    std::string lblfr4;            // the club's goals
+    std::string lblTickets;        // attendance of a home match, "Εκτός έδρας" otherwise
+    std::string lblIn;             // gate income of a home match, "0" otherwise
+    bool ownRowOnTop = false;      // the home club stands on the upper row
+    bool goalShown = false;        // the goal window frmGoal
+    bool refereeRoomShown = false; // frmReflocker
+    bool ownRoomShown = false;     // frmAdorders
+};
+
+// The procedures the match calls out to. The standard set runs the week
+// cycle's gate (Tick), its crowd cycle (PlSn) and result processing
+// (Aftermatch); tests and the European match days may put others in.
+struct MatchHooks {
+    std::function<void(Game&)> tick;       // home advantage and gate, while loading
+    std::function<void(Game&)> crowdTrack; // the next crowd track, at minutes 2 and 46
+    std::function<void(Game&)> aftermatch; // full time of a league match
+    // Full time of a European match (OnEuroMatch > 0). Left empty, full time
+    // runs `aftermatch`, which hands European matches over to the European
+    // procedures itself after restoring the parked referee flags.
+    std::function<void(Game&)> europeanFullTime;
+};
+
+MatchHooks standardMatchHooks();
+
+// The live match of the president's club: the 90-minute clock, the
+// scenario, the incidents, half time with the two dressing rooms, and full
+// time. The screen drives it: a 500 ms timer calls tick() while
+// clockRunning() is true, and each button forwards its click.
+//
+// Every entry point is safe against re-entry from the nested event loop of
+// a modal box: a tick that arrives while a box of this match is open, or
+// while the clock stands at half time, does nothing; once full time has
+// begun, every further tick only silences the crowd, so result processing
+// runs exactly once.
+class LiveMatch {
+  public:
+    // With the standard hooks.
+    LiveMatch(Game& g, DressingRooms& rooms);
+    LiveMatch(Game& g, DressingRooms& rooms, MatchHooks hooks);
+
+    // The screen's loading: hides the main screen, cheers the kick-off,
+    // clears the clock and the visit flags, runs the gate and draws the
+    // scenario 1..10. The clock runs from here on. The labels start as the
+    // opening of the match leaves them: names, the current score, the gate.
+    void load();
+
+    // One minute of the clock.
+    void tick();
+
+    // b43: continue after half time. In the first half it changes nothing.
+    void b43Click();
+    // b38 / b39: enter the referee's / the club's dressing room.
+    void b38Click();
+    void b39Click();
+    // b54 / b55: leave the referee's / the club's dressing room. The lines
+    // chosen in the rooms are read from rooms().
+    void b54Click();
+    void b55Click();
+
+    // True while the screen's timer should run: from loading to half time
+    // and from the restart to full time.
+    bool clockRunning() const { return phase_ == Phase::Playing; }
+    // True once full time has begun (the screen is unloaded).
+    bool finished() const { return phase_ == Phase::FullTime; }
+
+    int minute() const { return minute_; }
+    int out() const { return out_; }
+    bool donethis() const { return donethis_; }
+    bool beenthere() const { return beenthere_; }
+    const MatchView& view() const { return view_; }
+    DressingRooms& rooms() { return rooms_; }
+    // What the last incident decided (empty before the first).
+    const IncidentResult& lastIncident() const { return lastIncident_; }
+
+  private:
+    enum class Phase { Unloaded, Playing, HalfTime, FullTime };
+
+    void halfTime();
+    void fullTime();
+    bool isIncidentMinute() const;
+    bool isGoalHideMinute() const;
+    void showScores();
+    void enterRoom(bool& visited, bool& shown, const char* title);
+    void changed();
+
+    Game& g_;
+    DressingRooms& rooms_;
+    MatchHooks hooks_;
+    MatchView view_;
+    IncidentResult lastIncident_;
+
+    Phase phase_ = Phase::Unloaded;
+    bool busy_ = false; // a tick or a room action is running (maybe inside a box)
+    int minute_ = 0;
+    int out_ = 0;
+    bool donethis_ = false;  // the referee's room has been entered
+    bool beenthere_ = false; // the club's room has been entered
+};
+
+} // namespace zelvoria
