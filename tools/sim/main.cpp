@@ -1,5 +1,6 @@
 // zelvoria-sim: the game without a display. It creates new games, reads and
-// writes save files and prints the record as JSON, for scripts and tests.
+// writes save files, prints the record as JSON and plays whole careers, for
+// scripts and tests.
 
 #include <charconv>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
 #include "core/state/save_file.h"
+#include "play.h"
 #include "state_json.h"
 
 namespace {
@@ -42,10 +44,37 @@ constexpr const char* kUsage =
     "      Load a save file into a new default game and print the whole record\n"
     "      and the main screen's lists as one JSON object; with --save, write\n"
     "      the loaded game to OTHER afterwards.\n"
+    "  zelvoria-sim play [--seed N] [--careers K] [--seasons S] [--policy NAME]\n"
+    "                    [--trace FILE]\n"
+    "      Play K careers (default 1) of up to S seasons (1..10, default 1)\n"
+    "      through the game's rules and print one JSON summary: \"seed\",\n"
+    "      \"policy\", \"seasons\" as asked, and \"careers\", an array with per career\n"
+    "      \"career\", \"gameSeed\", \"policySeed\", \"seasons\" and \"weeks\"\n"
+    "      played, \"ended\", the final \"Year\" and \"week\", \"Gamescore\",\n"
+    "      the titles \"ChaWon\", \"ChaLeWon\", \"UefaWon\" and \"Money\".\n"
+    "      \"ended\" is \"season-end\" (the S seasons were played), \"prison\",\n"
+    "      \"dead\", \"bankrupt\", or \"stuck:IMAGE\" when an event the simulator\n"
+    "      cannot play yet covers the next-event button (command10 a trial,\n"
+    "      command12 the season end, command13/command16 a European match day;\n"
+    "      b16 when a thousand clicks in a row played no week).\n"
+    "      NAME is passive (default: default orders, the safe answer to every\n"
+    "      question, flights to away matches) or random (every choice and\n"
+    "      answer at random). Career k uses the game seed splitmix64(N +\n"
+    "      (2k-1)G) and the policy seed splitmix64(N + 2kG), G =\n"
+    "      0x9E3779B97F4A7C15, both cut to 53 bits; N defaults to 1.\n"
+    "      FILE receives one JSON line per league week played: \"career\",\n"
+    "      \"Year\", \"week\", \"opon\", \"Awayaway\", \"myscor\", \"vsscor\", the\n"
+    "      kick-off strengths \"mystr\" and \"str\", the scenario \"out\" (0 for a\n"
+    "      fixed match), \"Prim\", \"Bribe\", \"Eneref\", \"BH\" at full time,\n"
+    "      \"Verystrange\" (1 = a fixed match), \"others\": the eight other\n"
+    "      pairings as [first, second, Homepoints, awaypoints] in calendar\n"
+    "      order, and after the week \"Money\", \"Morale\", \"Mypos\" and the\n"
+    "      newspaper's headline code \"Page\".\n"
     "  zelvoria-sim --help | --version\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage, 2 a save file that cannot be read,\n"
-    "3 a save file that cannot be written.\n";
+    "3 a save file (or the trace) that cannot be written, 4 an internal fault\n"
+    "while playing.\n";
 
 struct Options {
     std::optional<std::string> save;
@@ -148,6 +177,11 @@ int main(int argc, char** argv) {
     if (command == "state") {
         if (auto err = parseOptions(rest, "--load --save ", o)) return usageError(*err);
         return state(o);
+    }
+    if (command == "play") {
+        auto parsed = sim::parsePlayOptions(rest);
+        if (const auto* err = std::get_if<std::string>(&parsed)) return usageError(*err);
+        return sim::play(std::get<sim::PlayOptions>(parsed), std::cout, std::cerr);
     }
     return usageError("unknown command " + std::string(command));
 }

@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/random.h"
+#include "core/season/calendar.h"
+#include "core/setup/default_world.h"
+#include "core/setup/new_game.h"
+#include "play.h"
+#include "policy_host.h"
+
+namespace {
+
+using namespace zelvoria;
+using namespace zelvoria::sim;
+namespace fs = std::filesystem;
+
+// --- A minimal strict JSON reader, enough to inspect the tool's output ---
+
+struct Json {
+    using Object = std::map<std::string, Json>;
+    using Array = std::vector<Json>;
+    std::variant<std::nullptr_t, bool, double, std::string, Array, Object> v;
+
+    bool isNumber() const { return std::holds_alternative<double>(v); }
+    bool isString() const { return std::holds_alternative<std::string>(v); }
+    bool isArray() const { return std::holds_alternative<Array>(v); }
+    bool isObject() const { return std::holds_alternative<Object>(v); }
+    double num() const { return std::get<double>(v); }
+    const std::string& str() const { return std::get<std::string>(v); }
+    const Array& arr() const { return std::get<Array>(v); }
+    const Object& obj() const { return std::get<Object>(v); }
+    const Json& operator[](const std::string& k) const { return obj().at(k); }
+    int integer() const { return static_cast<int>(num()); }
+};
+
+class JsonReader {
+  public:
+    explicit JsonReader(const std::string& t) : t_(t) {}
+    // Throws std::runtime_error on anything that is not exactly one JSON value.
+    Json parse() {
+        Json j = value();
+        ws();
+        if (i_ != t_.size()) fail();
+        return j;
+    }
+
+  private:
+    [[noreturn]] void fail() const {
+        throw std::runtime_error("bad JSON at " + std::to_string(i_));
+    }
+    void ws() {
+        while (i_ < t_.size() &&
+               (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\t' || t_[i_] == '\r'))
+            ++i_;
+    }
+    bool eat(char c) {
+        ws();
+        if (i_ < t_.size() && t_[i_] == c) return ++i_, true;
+        return false;
+    }
+    Json value() {
+        ws();
+        if (i_ >= t_.size()) fail();
+        const char c = t_[i_];
+        if (c == '{') {
+            ++i_;
+            Json::Object o;
+            if (eat('}')) return {o};
+            do {
+                ws();
+                std::string k = string();
+                if (!eat(':')) fail();
+                if (!o.emplace(k, value()).second) fail(); // duplicate key
+            } while (eat(','));
+            if (!eat('}')) fail();
+            return {o};
+        }
+        if (c == '[') {
+            ++i_;
+            Json::Array a;
+            if (eat(']')) return {a};
+            do {
+                a.push_back(value());
+            } while (eat(','));
+            if (!eat(']')) fail();
+            return {a};
+        }
+        if (c == '"') return {string()};
+        for (const char* w : {"true", "false", "null"}) {
+            const std::string s(w);
+            if (t_.compare(i_, s.size(), s) == 0) {
+                i_ += s.size();
+                if (s == "null") return {nullptr};
+                return {s == "true"};
+            }
+        }
+        const std::size_t start = i_;
+        if (i_ < t_.size() && t_[i_] == '-') ++i_;
+        while (i_ < t_.size() &&
+               (std::isdigit(static_cast<unsigned char>(t_[i_])) || t_[i_] == '.' ||
+                t_[i_] == 'e' || t_[i_] == 'E' || t_[i_] == '+' || t_[i_] == '-'))
+            ++i_;
+        if (i_ == start) fail();
+        std::size_t used = 0;
+        const double d = std::stod(t_.substr(start, i_ - start), &used);
+        if (used != i_ - start) fail();
+        return {d};
+    }
+    std::string string() {
+        if (i_ >= t_.size() || t_[i_] != '"') fail();
+        std::string out;
+        for (++i_; i_ < t_.size(); ++i_) {
+            const char c = t_[i_];
+            if (c == '"') return ++i_, out;
+            if (static_cast<unsigned char>(c) < 0x20) fail();
+            if (c == '\\') {
+                if (++i_ >= t_.size()) fail();
+                out += t_[i_] == 'n' ? '\n' : t_[i_]; // enough for these checks
+                continue;
+            }
+            out += c;
+        }
+        fail();
+    }
+
+    const std::string& t_;
+    std::size_t i_ = 0;
+};
+
+Json parseJson(const std::string& text) {
+    return JsonReader(text).parse();
+}
+
+std::vector<Json> parseLines(const std::string& text) {
+    std::vector<Json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(parseJson(line));
+    return lines;
+}
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// --- One week driven in process ---
+
+// The passive policy, remembering the titles of the boxes it answered.
+class RecordingHost : public PolicyHost {
+  public:
+    using PolicyHost::PolicyHost;
+    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+                  const std::string& text) override {
+        titles.push_back(title);
+        return PolicyHost::box(icon, buttons, title, text);
+    }
+    std::vector<std::string> titles;
+};
+
+// A new game on the main screen, week 1 of season 1, with the passive policy.
+struct NewGame {
+    SeededRandom rnd{11};
+    SeededRandom choices{12};
+    RecordingHost host{PolicyKind::Passive, choices};
+    Game g{rnd, host};
+    DressingRooms rooms;
+    NewGame() {
+        Edit(g);
+        acceptWelcome(g, host.welcome(), "");
+    }
+};
+
+struct FixedCase {
+    const char* name;
+    int GameState::*flag;
+    int myscor, vsscor, mystr, str;
+};
+
+// A match fixed by telephone skips the live screen; passive answers the
+// warning about the orders with No and the week still runs. Week 2 is away,
+// so the flight question must not come up either.
+TEST(SimPlayWeek, FixedMatchIsSettledWithoutTheLiveScreen) {
+    const FixedCase cases[] = {
+        {"win", &GameState::matchvic, 1, 0, 100, 0},
+        {"draw", &GameState::matchdraw, 0, 0, 100, 100},
+        {"loss", &GameState::matchloose, 0, 1, 0, 100},
+    };
+    for (const FixedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame n;
+        const auto first = playWeek(n.g, n.host, n.rooms); // week 1, played live
+        ASSERT_TRUE(first);
+        ASSERT_EQ(n.g.s.week, 2);
+        // From an empty table, each club's points are its week-1 result.
+        for (const OtherResult& r : first->others) {
+            EXPECT_EQ(r.Homepoints, n.g.s.TeamPoints[static_cast<std::size_t>(r.first)]);
+            EXPECT_EQ(r.awaypoints, n.g.s.TeamPoints[static_cast<std::size_t>(r.second)]);
+        }
+        ASSERT_TRUE(ownClubAway(1, 2));
+        n.g.s.*c.flag = 1;
+        n.g.s.Easy = 0; // a fixed defeat brings the angry fans onto the pitch
+        n.host.titles.clear();
+
+        const auto t = playWeek(n.g, n.host, n.rooms);
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(n.host.matchShown);
+        EXPECT_TRUE(n.host.newsShown);
+        auto count = [&](const char* title) {
+            return std::count(n.host.titles.begin(), n.host.titles.end(), title);
+        };
+        EXPECT_EQ(count("Αγώνας:"), 1);
+        EXPECT_EQ(count("Εκτός έδρας:"), 0);
+        // The fine for the invasion is charged once the newspaper is closed.
+        EXPECT_EQ(count("Επεισόδια οπαδών:"), c.flag == &GameState::matchloose ? 2 : 0);
+        EXPECT_EQ(t->week, 2);
+        EXPECT_EQ(t->Verystrange, 1);
+        EXPECT_EQ(t->out, 0);
+        EXPECT_EQ(t->Awayaway, 1);
+        EXPECT_EQ(t->myscor, c.myscor);
+        EXPECT_EQ(t->vsscor, c.vsscor);
+        EXPECT_EQ(t->mystr, c.mystr);
+        EXPECT_EQ(t->str, c.str);
+        EXPECT_EQ(n.g.s.week, 3);
+        EXPECT_EQ(t->Money, n.g.s.Money);
+    }
+}
+
+// A host that cancels the fixture announcement.
+class CancellingHost : public PolicyHost {
+  public:
+    using PolicyHost::PolicyHost;
+    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+                  const std::string& text) override {
+        if (buttons == BoxButtons::OkCancel) return BoxAnswer::Cancel;
+        return PolicyHost::box(icon, buttons, title, text);
+    }
+};
+
+TEST(SimPlayWeek, CancelledAnnouncementPlaysNothing) {
+    SeededRandom rnd(3), choices(4);
+    CancellingHost host(PolicyKind::Passive, choices);
+    Game g(rnd, host);
+    DressingRooms rooms;
+    Edit(g);
+    acceptWelcome(g, WelcomeChoice{}, "");
+    const auto points = g.s.TeamPoints;
+    EXPECT_FALSE(playWeek(g, host, rooms));
+    EXPECT_EQ(g.s.week, 1);
+    EXPECT_EQ(g.s.TeamPoints, points);
+    EXPECT_FALSE(host.matchShown);
+}
+
+// The passive president flies: in an away week the club keeps its full
+// strength at kick-off, and the opponent has its home advantage.
+TEST(SimPlayWeek, PassiveFliesToAwayMatches) {
+    NewGame n;
+    ASSERT_TRUE(playWeek(n.g, n.host, n.rooms));
+    ASSERT_TRUE(ownClubAway(1, n.g.s.week));
+    const int totpower = n.g.s.totpower;
+    const int opponent = n.g.s.TeamPower[static_cast<std::size_t>(n.g.s.opon)];
+    const auto t = playWeek(n.g, n.host, n.rooms);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(n.host.matchShown);
+    EXPECT_EQ(t->Awayaway, 1);
+    EXPECT_EQ(t->mystr, totpower);
+    EXPECT_EQ(t->str, opponent + 10);
+    EXPECT_GE(t->out, 1);
+    EXPECT_LE(t->out, 10);
+}
+
+// --- The built tool ---
+
+class SimPlayTool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("zelvoria-play-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    struct Result {
+        int status;
+        std::string out;
+        std::string err;
+    };
+    Result run(const std::string& args) {
+        const std::string cmd =
+            "cd '" + dir.string() + "' && '" ZELVORIA_SIM_PATH "' " + args + " >out.txt 2>err.txt";
+        const int raw = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = readBytes(dir / "out.txt");
+        r.err = readBytes(dir / "err.txt");
+        return r;
+    }
+
+    fs::path dir;
+};
+
+const std::set<std::string> kEndings = {"season-end",      "prison",          "dead",
+                                        "bankrupt",        "stuck:b16",       "stuck:command10",
+                                        "stuck:command12", "stuck:command13", "stuck:command16"};
+
+// Every summary entry has the documented keys with values of the right kind.
+void checkSummaryEntry(const Json& c) {
+    ASSERT_TRUE(c.isObject());
+    const std::set<std::string> keys = {"career",   "gameSeed", "policySeed", "seasons",   "weeks",
+                                        "ended",    "Year",     "week",       "Gamescore", "ChaWon",
+                                        "ChaLeWon", "UefaWon",  "Money"};
+    std::set<std::string> got;
+    for (const auto& [k, v] : c.obj()) {
+        got.insert(k);
+        if (k == "ended") {
+            EXPECT_TRUE(v.isString());
+        } else {
+            EXPECT_TRUE(v.isNumber()) << k;
+        }
+    }
+    EXPECT_EQ(got, keys);
+    EXPECT_TRUE(kEndings.count(c["ended"].str())) << c["ended"].str();
+    EXPECT_GE(c["seasons"].integer(), c["weeks"].integer() > 0 ? 1 : 0);
+}
+
+// A trace line: its keys, and the other pairings are the calendar's, each a
+// win, a draw or a loss.
+void checkTraceLine(const Json& w) {
+    const int year = w["Year"].integer();
+    const int week = w["week"].integer();
+    ASSERT_GE(week, 1);
+    ASSERT_LE(week, 34);
+    EXPECT_EQ(w["opon"].integer(), opponentOfWeek(year, week));
+    EXPECT_EQ(w["Awayaway"].integer(), ownClubAway(year, week) ? 1 : 0);
+    const Matchday& day = matchdayFor(year, week);
+    const auto& others = w["others"].arr();
+    ASSERT_EQ(others.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto& p = others[i].arr();
+        ASSERT_EQ(p.size(), 4u);
+        EXPECT_EQ(p[0].integer(), day.pairings[i].first);
+        EXPECT_EQ(p[1].integer(), day.pairings[i].second);
+        const std::pair<int, int> pts{p[2].integer(), p[3].integer()};
+        EXPECT_TRUE(pts == std::make_pair(3, 0) || pts == std::make_pair(1, 1) ||
+                    pts == std::make_pair(0, 3))
+            << "week " << week << " pairing " << i;
+    }
+    // The headline follows the result: a win, a defeat, a goalless or a
+    // scoring draw (the other codes are the referee's or the fans' pages).
+    const int my = w["myscor"].integer();
+    const int vs = w["vsscor"].integer();
+    switch (w["Page"].integer()) {
+    case 5:
+    case 7:
+        EXPECT_GT(my, vs) << "week " << week;
+        break;
+    case 6:
+    case 8:
+        EXPECT_LT(my, vs) << "week " << week;
+        break;
+    case 9:
+        EXPECT_TRUE(my == 0 && vs == 0) << "week " << week;
+        break;
+    case 11:
+        EXPECT_TRUE(my == vs && my > 0) << "week " << week;
+        break;
+    default:
+        EXPECT_GE(w["Page"].integer(), 1) << "week " << week;
+        break;
+    }
+    for (const char* k : {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref",
+                          "BH", "Verystrange", "Money", "Morale", "Mypos", "Page", "career"}) {
+        EXPECT_TRUE(w[k].isNumber()) << k;
+    }
+}
+
+TEST_F(SimPlayTool, PassiveSeasonPlaysThirtyFourWeeks) {
+    const Result r =
+        run("play --seed 1 --careers 1 --seasons 1 --policy passive --trace trace.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const Json summary = parseJson(r.out);
+    EXPECT_EQ(summary["policy"].str(), "passive");
+    ASSERT_EQ(summary["careers"].arr().size(), 1u);
+    const Json& c = summary["careers"].arr()[0];
+    checkSummaryEntry(c);
+    EXPECT_EQ(c["ended"].str(), "season-end");
+    EXPECT_EQ(c["weeks"].integer(), 34);
+    EXPECT_EQ(c["seasons"].integer(), 1);
+    EXPECT_EQ(c["Year"].integer(), 1);
+    EXPECT_EQ(c["week"].integer(), 35);
+
+    const std::vector<Json> lines = parseLines(readBytes(dir / "trace.jsonl"));
+    ASSERT_EQ(lines.size(), 34u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        checkTraceLine(lines[i]);
+        EXPECT_EQ(lines[i]["week"].integer(), static_cast<int>(i) + 1);
+        EXPECT_EQ(lines[i]["Year"].integer(), 1);
+        EXPECT_EQ(lines[i]["career"].integer(), 1);
+        // Passive never visits a dressing room and keeps the default orders.
+        EXPECT_EQ(lines[i]["BH"].integer(), 0);
+        EXPECT_EQ(lines[i]["Prim"].num(), 0);
+        EXPECT_EQ(lines[i]["Verystrange"].integer(), 0);
+        EXPECT_GE(lines[i]["out"].integer(), 1);
+    }
+    EXPECT_EQ(lines.back()["Money"].num(), c["Money"].num());
+}
+
+TEST_F(SimPlayTool, SameSeedSameRunAndCareersAreIndependent) {
+    const std::string args = "play --seed 5 --careers 3 --policy random --trace ";
+    const Result a = run(args + "a.jsonl");
+    const Result b = run(args + "b.jsonl");
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+    const std::string traceA = readBytes(dir / "a.jsonl");
+    EXPECT_EQ(traceA, readBytes(dir / "b.jsonl"));
+
+    // Another seed plays another game.
+    ASSERT_EQ(run("play --seed 6 --careers 3 --policy random --trace c.jsonl").status, 0);
+    EXPECT_NE(traceA, readBytes(dir / "c.jsonl"));
+
+    // A career depends only on the seed and its number: the first career of
+    // three is the one-career run.
+    ASSERT_EQ(run("play --seed 5 --careers 1 --policy random --trace d.jsonl").status, 0);
+    const std::string one = readBytes(dir / "d.jsonl");
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(traceA.substr(0, one.size()), one);
+    EXPECT_NE(traceA.size(), one.size());
+}
+
+TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
+    const Result r = run("play --seed 3 --careers 200 --policy random --trace t.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json summary = parseJson(r.out);
+    const auto& careers = summary["careers"].arr();
+    ASSERT_EQ(careers.size(), 200u);
+
+    std::map<int, std::vector<Json>> byCareer;
+    for (Json& line : parseLines(readBytes(dir / "t.jsonl")))
+        byCareer[line["career"].integer()].push_back(std::move(line));
+
+    std::set<double> seeds;
+    std::set<int> refereeVisited; // BH: the president pressed the referee at half time
+    for (std::size_t k = 0; k < careers.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const Json& c = careers[k];
+        checkSummaryEntry(c);
+        EXPECT_EQ(c["career"].integer(), static_cast<int>(k) + 1);
+        seeds.insert(c["gameSeed"].num());
+        const auto& weeks = byCareer[c["career"].integer()];
+        ASSERT_EQ(static_cast<int>(weeks.size()), c["weeks"].integer());
+        for (const Json& w : weeks) {
+            checkTraceLine(w);
+            refereeVisited.insert(w["BH"].integer());
+        }
+        if (!weeks.empty()) {
+            EXPECT_EQ(weeks.back()["Money"].num(), c["Money"].num());
+        }
+    }
+    EXPECT_EQ(seeds.size(), careers.size());
+    // The random president visits the referee in some half times, not in all.
+    EXPECT_EQ(refereeVisited, (std::set<int>{0, 1}));
+}
+
+TEST_F(SimPlayTool, MoreSeasonsThanTheGameCanPlayStopAtTheSeasonEnd) {
+    const Result r = run("play --seasons 2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json& c = parseJson(r.out)["careers"].arr().at(0);
+    EXPECT_EQ(c["ended"].str(), "stuck:command12");
+    EXPECT_EQ(c["weeks"].integer(), 34);
+}
+
+TEST_F(SimPlayTool, WrongArguments) {
+    for (const char* wrong : {"play --careers 0", "play --careers x", "play --seasons 0",
+                              "play --seasons 11", "play --policy lazy", "play --seed -1",
+                              "play --trace", "play --fly 1", "play --seed 1 --careers"}) {
+        SCOPED_TRACE(wrong);
+        const Result r = run(wrong);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+    }
+    const Result unwritable = run("play --trace no-such-folder/t.jsonl");
+    EXPECT_EQ(unwritable.status, 3);
+    EXPECT_EQ(unwritable.out, "");
+    EXPECT_NE(unwritable.err.find("no-such-folder/t.jsonl"), std::string::npos);
+
+    const Result help = run("--help");
+    EXPECT_NE(help.out.find("zelvoria-sim play"), std::string::npos);
+}
+
+} // namespace

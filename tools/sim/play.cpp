@@ -1,0 +1,412 @@
+#include "play.h"
+
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include "core/affairs/endings.h"
+#include "core/match/live_match.h"
+#include "core/random.h"
+#include "core/results/newspaper.h"
+#include "core/season/calendar.h"
+#include "core/season/week_cycle.h"
+#include "core/setup/default_world.h"
+#include "core/setup/new_game.h"
+#include "core/shell/next_event.h"
+#include "json_writer.h"
+
+namespace zelvoria::sim {
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUnwritable = 3;
+constexpr int kExitFault = 4;
+
+constexpr int kMaxSeasons = 10;
+// Clicks of b16 in a row without a week played before a career counts as stuck.
+constexpr int kMaxIdleClicks = 1000;
+// Ticks and restarts a live match may take: 90 minutes, one half time, and
+// ample room besides.
+constexpr int kMaxMatchSteps = 1000;
+
+// The box that announces a fixed match, right before it is settled.
+constexpr std::string_view kFixedMatchTitle = "Αγώνας:";
+
+std::uint64_t splitmix64(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kLow53 = (std::uint64_t{1} << 53) - 1;
+
+template <class T> std::optional<T> wholeNumber(std::string_view text) {
+    T v{};
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc{} || p != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+const char* eventName(NextEvent e) {
+    switch (e) {
+    case NextEvent::b16:
+        return "b16";
+    case NextEvent::command10:
+        return "command10";
+    case NextEvent::command12:
+        return "command12";
+    case NextEvent::command13:
+        return "command13";
+    case NextEvent::command16:
+        return "command16";
+    }
+    return "?";
+}
+
+const char* endingName(GameOver kind) {
+    switch (kind) {
+    case GameOver::Prison:
+        return "prison";
+    case GameOver::Dead:
+        return "dead";
+    case GameOver::Bankrupt:
+        return "bankrupt";
+    case GameOver::None:
+        break;
+    }
+    return "none";
+}
+
+// The flags and strengths that describe the own match as it is decided.
+void takeFullTime(const GameState& s, WeekTrace& t) {
+    t.myscor = s.myscor;
+    t.vsscor = s.vsscor;
+    t.Prim = s.Prim;
+    t.Bribe = s.Bribe;
+    t.Eneref = s.Eneref;
+    t.BH = s.BH;
+}
+
+} // namespace
+
+std::uint64_t careerGameSeed(std::uint64_t seed, int career) {
+    return splitmix64(seed + (2 * static_cast<std::uint64_t>(career) - 1) * kGolden) & kLow53;
+}
+
+std::uint64_t careerPolicySeed(std::uint64_t seed, int career) {
+    return splitmix64(seed + 2 * static_cast<std::uint64_t>(career) * kGolden) & kLow53;
+}
+
+std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::string_view>& args) {
+    PlayOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view opt = args[i];
+        const bool known = opt == "--seed" || opt == "--careers" || opt == "--seasons" ||
+                           opt == "--policy" || opt == "--trace";
+        if (!known) return "unknown option " + std::string(opt);
+        if (i + 1 >= args.size()) return "missing value for " + std::string(opt);
+        const std::string_view value = args[++i];
+        if (opt == "--seed") {
+            auto seed = wholeNumber<std::uint64_t>(value);
+            if (!seed) return "the seed must be a whole number: " + std::string(value);
+            o.seed = *seed;
+        } else if (opt == "--careers") {
+            auto k = wholeNumber<int>(value);
+            if (!k || *k < 1)
+                return "--careers must be a whole number from 1: " + std::string(value);
+            o.careers = *k;
+        } else if (opt == "--seasons") {
+            auto n = wholeNumber<int>(value);
+            if (!n || *n < 1 || *n > kMaxSeasons) {
+                return "--seasons must be a whole number from 1 to 10: " + std::string(value);
+            }
+            o.seasons = *n;
+        } else if (opt == "--policy") {
+            auto kind = policyFromName(value);
+            if (!kind) return "unknown policy " + std::string(value) + " (passive or random)";
+            o.policy = *kind;
+        } else {
+            if (value.empty()) return "--trace needs a file name";
+            o.trace = std::string(value);
+        }
+    }
+    return o;
+}
+
+std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& rooms) {
+    GameState& s = g.s;
+    WeekTrace t;
+    t.Year = s.Year;
+    t.week = s.week;
+    t.opon = s.opon;
+    const std::array<int, 19> pointsBefore = s.TeamPoints;
+    const bool fixedAhead = s.matchvic == 1 || s.matchdraw == 1 || s.matchloose == 1;
+
+    // A fixed match is settled inside the click: its strengths and flags are
+    // final when its box comes up, and its score when result processing
+    // first reports the morale after that box.
+    bool fixedBoxSeen = false;
+    bool fixedScoreSeen = false;
+    bool newspaperPage = false;
+    host.clearShown();
+    host.onBox = [&](BoxButtons buttons, const std::string& title) {
+        if (fixedAhead && !fixedBoxSeen && buttons == BoxButtons::Ok && title == kFixedMatchTitle) {
+            fixedBoxSeen = true;
+            t.Awayaway = s.Awayaway;
+            t.mystr = s.mystr;
+            t.str = s.str;
+            t.Verystrange = s.Verystrange;
+            takeFullTime(s, t);
+        }
+    };
+    host.onChanged = [&](std::uint32_t what) {
+        if (fixedBoxSeen && !fixedScoreSeen && (what & ChangeMorale) != 0) {
+            fixedScoreSeen = true;
+            t.myscor = s.myscor;
+            t.vsscor = s.vsscor;
+        }
+    };
+    host.onShow = [&](Screen screen) {
+        if (screen == Screen::frmNews) {
+            newspaperPage = true;
+            t.Page = s.Page;
+        }
+    };
+
+    b16Click(g);
+
+    if (host.matchShown) {
+        // The live match screen: it loads, and its 500 ms timer ticks while
+        // the clock runs.
+        MatchHooks hooks = standardMatchHooks();
+        hooks.aftermatch = [&t, after = hooks.aftermatch](Game& game) {
+            takeFullTime(game.s, t);
+            if (after) after(game);
+        };
+        LiveMatch match(g, rooms, hooks);
+        match.load();
+        t.Awayaway = s.Awayaway;
+        t.mystr = s.mystr;
+        t.str = s.str;
+        t.out = match.out();
+        for (int steps = 0; !match.finished(); ++steps) {
+            if (steps >= kMaxMatchSteps) {
+                throw std::runtime_error("the live match of week " + std::to_string(t.week) +
+                                         " did not reach full time (minute " +
+                                         std::to_string(match.minute()) + ")");
+            }
+            if (match.clockRunning()) {
+                match.tick();
+            } else {
+                host.halfTime(match);
+                match.b43Click();
+            }
+        }
+    }
+    host.onBox = nullptr;
+    host.onChanged = nullptr;
+    host.onShow = nullptr;
+
+    if (host.newsShown) closeNewspaper(g);
+
+    if (s.week == t.week) return std::nullopt; // the week did not run
+
+    const Matchday& day = matchdayFor(t.Year, t.week);
+    for (std::size_t i = 0; i < t.others.size(); ++i) {
+        const Pairing& p = day.pairings[i];
+        // Each club plays once per matchday, so its gain is its result.
+        t.others[i] = {p.first, p.second,
+                       s.TeamPoints[static_cast<std::size_t>(p.first)] -
+                           pointsBefore[static_cast<std::size_t>(p.first)],
+                       s.TeamPoints[static_cast<std::size_t>(p.second)] -
+                           pointsBefore[static_cast<std::size_t>(p.second)]};
+    }
+    if (!newspaperPage) t.Page = s.Page; // the career ended before the newspaper
+    t.Money = s.Money;
+    t.Morale = s.Morale;
+    t.Mypos = s.Mypos;
+    return t;
+}
+
+CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) {
+    CareerSummary c;
+    c.career = career;
+    c.gameSeed = careerGameSeed(o.seed, career);
+    c.policySeed = careerPolicySeed(o.seed, career);
+
+    SeededRandom gameRandom(c.gameSeed);
+    SeededRandom policyRandom(c.policySeed);
+    PolicyHost host(o.policy, policyRandom);
+    Game g(gameRandom, host);
+    DressingRooms rooms;
+
+    Edit(g);
+    acceptWelcome(g, host.welcome(), "");
+
+    int idleClicks = 0;
+    int lastYear = 0;
+    for (;;) {
+        if (gameOver(g)) {
+            c.ended = endingName(ending(g).kind);
+            break;
+        }
+        const NextEvent top = stackedNextEvents(nextEventImages(g.s)).front();
+        if (top == NextEvent::command12 && g.s.Year >= o.seasons) {
+            c.ended = "season-end";
+            break;
+        }
+        if (top != NextEvent::b16) {
+            c.ended = std::string("stuck:") + eventName(top);
+            break;
+        }
+        if (idleClicks >= kMaxIdleClicks) {
+            c.ended = "stuck:b16";
+            break;
+        }
+
+        host.beforeWeek(g);
+        const std::optional<WeekTrace> week = playWeek(g, host, rooms);
+        if (!week) {
+            ++idleClicks;
+            continue;
+        }
+        idleClicks = 0;
+        ++c.weeks;
+        if (week->Year != lastYear) {
+            ++c.seasons;
+            lastYear = week->Year;
+        }
+        if (trace) *trace << weekJson(career, *week) << '\n';
+    }
+
+    c.Year = g.s.Year;
+    c.week = g.s.week;
+    c.Gamescore = g.s.Gamescore;
+    c.ChaWon = g.s.ChaWon;
+    c.ChaLeWon = g.s.ChaLeWon;
+    c.UefaWon = g.s.UefaWon;
+    c.Money = g.s.Money;
+    return c;
+}
+
+std::string weekJson(int career, const WeekTrace& t) {
+    JsonWriter w;
+    auto field = [&w](const char* name, long long v) {
+        w.key(name);
+        w.number(v);
+    };
+    w.beginObject();
+    field("career", career);
+    field("Year", t.Year);
+    field("week", t.week);
+    field("opon", t.opon);
+    field("Awayaway", t.Awayaway);
+    field("myscor", t.myscor);
+    field("vsscor", t.vsscor);
+    field("mystr", t.mystr);
+    field("str", t.str);
+    field("out", t.out);
+    w.key("Prim");
+    w.rawNumber(t.Prim.plain());
+    field("Bribe", t.Bribe);
+    field("Eneref", t.Eneref);
+    field("BH", t.BH);
+    field("Verystrange", t.Verystrange);
+    w.key("others");
+    w.beginArray();
+    for (const OtherResult& r : t.others) {
+        w.beginArray();
+        w.number(r.first);
+        w.number(r.second);
+        w.number(r.Homepoints);
+        w.number(r.awaypoints);
+        w.endArray();
+    }
+    w.endArray();
+    w.key("Money");
+    w.rawNumber(t.Money.plain());
+    field("Morale", t.Morale);
+    field("Mypos", t.Mypos);
+    field("Page", t.Page);
+    w.endObject();
+    return w.text();
+}
+
+std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& careers) {
+    JsonWriter w;
+    auto field = [&w](const char* name, long long v) {
+        w.key(name);
+        w.number(v);
+    };
+    w.beginObject();
+    w.key("seed");
+    w.rawNumber(std::to_string(o.seed));
+    w.key("policy");
+    w.string(policyName(o.policy));
+    field("seasons", o.seasons);
+    w.key("careers");
+    w.beginArray();
+    for (const CareerSummary& c : careers) {
+        w.beginObject();
+        field("career", c.career);
+        field("gameSeed", static_cast<long long>(c.gameSeed));
+        field("policySeed", static_cast<long long>(c.policySeed));
+        field("seasons", c.seasons);
+        field("weeks", c.weeks);
+        w.key("ended");
+        w.string(c.ended);
+        field("Year", c.Year);
+        field("week", c.week);
+        w.key("Gamescore");
+        w.rawNumber(c.Gamescore.plain());
+        field("ChaWon", c.ChaWon);
+        field("ChaLeWon", c.ChaLeWon);
+        field("UefaWon", c.UefaWon);
+        w.key("Money");
+        w.rawNumber(c.Money.plain());
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    return w.text();
+}
+
+int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
+    std::ofstream traceFile;
+    if (o.trace) {
+        traceFile.open(*o.trace, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            err << "zelvoria-sim: " << *o.trace << ": cannot be written\n";
+            return kExitUnwritable;
+        }
+    }
+    std::ostream* trace = o.trace ? &traceFile : nullptr;
+
+    std::vector<CareerSummary> careers;
+    careers.reserve(static_cast<std::size_t>(o.careers));
+    for (int k = 1; k <= o.careers; ++k) {
+        try {
+            careers.push_back(playCareer(k, o, trace));
+        } catch (const std::exception& e) {
+            err << "zelvoria-sim: career " << k << " (game seed " << careerGameSeed(o.seed, k)
+                << "): " << e.what() << '\n';
+            return kExitFault;
+        }
+    }
+    out << summaryJson(o, careers) << '\n';
+    if (trace) {
+        traceFile.flush();
+        if (!traceFile) {
+            err << "zelvoria-sim: " << *o.trace << ": cannot be written\n";
+            return kExitUnwritable;
+        }
+    }
+    return out.good() ? kExitOk : kExitUnwritable;
+}
+
+} // namespace zelvoria::sim

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/game.h"
+#include "core/match/dressing_rooms.h"
+#include "policy_host.h"
+
+namespace zelvoria::sim {
+
+// The play command: whole careers played headless through the game's own
+// rules, driven as the screens drive them.
+
+struct PlayOptions {
+    std::uint64_t seed = 1;
+    int careers = 1;
+    int seasons = 1;
+    PolicyKind policy = PolicyKind::Passive;
+    std::optional<std::string> trace; // file for one JSON line per league week
+};
+
+// The options after "play"; an error text on wrong usage.
+std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::string_view>& args);
+
+// Career k (1-based) of a run with seed N draws the game's chance from
+// SeededRandom(careerGameSeed(N, k)) and the policy's choices from
+// SeededRandom(careerPolicySeed(N, k)): splitmix64 of N + (2k - 1) * G and of
+// N + 2k * G, G = 0x9E3779B97F4A7C15, kept to their low 53 bits so that
+// every JSON reader holds them exactly. `new-game --seed` with a career's
+// game seed starts the game a passive career starts (the welcome screen's
+// preset, an empty name).
+std::uint64_t careerGameSeed(std::uint64_t seed, int career);
+std::uint64_t careerPolicySeed(std::uint64_t seed, int career);
+
+// One of the eight other pairings of the week, in the calendar's order:
+// `first` is the club at home in weeks 1..17.
+struct OtherResult {
+    int first = 0;
+    int second = 0;
+    int Homepoints = 0; // points of the first club
+    int awaypoints = 0; // points of the second club
+};
+
+// One league week as the trace reports it.
+struct WeekTrace {
+    int Year = 0;
+    int week = 0; // the week played (the record's week before it advanced)
+    int opon = 0;
+    int Awayaway = 0;
+    int myscor = 0; // at full time
+    int vsscor = 0;
+    int mystr = 0; // at kick-off, after the gate and home advantage
+    int str = 0;
+    int out = 0;   // the live match's scenario 1..10; 0 for a fixed match
+    Currency Prim; // Prim, Bribe, Eneref, BH: at full time, before the result
+    int Bribe = 0;
+    int Eneref = 0;
+    int BH = 0;
+    int Verystrange = 0; // 1 = a fixed match, settled without the live screen
+    std::array<OtherResult, 8> others{};
+    Currency Money; // Money, Morale, Mypos: once the week is over (newspaper closed)
+    int Morale = 0;
+    int Mypos = 0;
+    int Page = 0; // the headline code the newspaper printed
+};
+
+// Plays one league week as the screens would: a click of b16; if the live
+// match screen was shown, the match loaded, its clock ticked to half time,
+// the policy's visits to the dressing rooms, b43, the clock to full time;
+// then, if the newspaper was shown, its closing. Returns the week's trace
+// when the week was played, nothing when it was not (the announcement
+// cancelled, a warning answered Yes). Throws std::runtime_error if the live
+// match does not come to full time.
+std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& rooms);
+
+// How a career ended, as the summary's "ended" reports it:
+//   "season-end"    the seasons asked for were played to their last week
+//   "prison", "dead", "bankrupt"   a game-over ending
+//   "stuck:command10" / "stuck:command12" / "stuck:command13" /
+//   "stuck:command16"   a next-event image the simulator cannot play yet
+//                   covers b16 (a trial, the season end with more seasons
+//                   asked for, a UEFA cup or Champions League match day)
+//   "stuck:b16"     b16 was clicked 1000 times in a row without a week
+//                   being played
+struct CareerSummary {
+    int career = 0;
+    std::uint64_t gameSeed = 0;
+    std::uint64_t policySeed = 0;
+    int seasons = 0; // seasons in which at least one league week was played
+    int weeks = 0;   // league weeks played
+    std::string ended;
+    int Year = 0;
+    int week = 0;
+    Currency Gamescore;
+    int ChaWon = 0;
+    int ChaLeWon = 0;
+    int UefaWon = 0;
+    Currency Money;
+};
+
+// Plays career k (1-based); writes its trace lines to `trace` if given.
+CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace);
+
+// A trace line (without the newline) and the whole summary.
+std::string weekJson(int career, const WeekTrace& w);
+std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& careers);
+
+// Runs the command: the summary on `out`; returns the exit status (0, or 3
+// when the trace file cannot be written, 4 when a career met an internal
+// fault, reported on `err`).
+int play(const PlayOptions& o, std::ostream& out, std::ostream& err);
+
+} // namespace zelvoria::sim

@@ -1,0 +1,118 @@
+#include "policy_host.h"
+
+#include <array>
+
+#include "core/match/dressing_rooms.h"
+#include "core/season/week_cycle.h"
+
+namespace zelvoria::sim {
+
+namespace {
+
+// The away match's travel question of the week cycle; Yes takes the plane.
+constexpr std::string_view kTravelTitle = "Εκτός έδρας:";
+
+// The number of entries of the orders list.
+constexpr int kOrderPositions = 5;
+
+} // namespace
+
+std::optional<PolicyKind> policyFromName(std::string_view name) {
+    if (name == "passive") return PolicyKind::Passive;
+    if (name == "random") return PolicyKind::Random;
+    return std::nullopt;
+}
+
+const char* policyName(PolicyKind kind) {
+    return kind == PolicyKind::Passive ? "passive" : "random";
+}
+
+int PolicyHost::pick(int n) {
+    return choices_->d(n) - 1;
+}
+
+BoxAnswer PolicyHost::box(BoxIcon, BoxButtons buttons, const std::string& title,
+                          const std::string&) {
+    ++boxes_;
+    BoxAnswer answer = BoxAnswer::Ok;
+    if (kind_ == PolicyKind::Random) {
+        switch (buttons) {
+        case BoxButtons::Ok:
+            answer = BoxAnswer::Ok;
+            break;
+        case BoxButtons::OkCancel:
+            answer = pick(2) == 0 ? BoxAnswer::Ok : BoxAnswer::Cancel;
+            break;
+        case BoxButtons::YesNo:
+            answer = pick(2) == 0 ? BoxAnswer::Yes : BoxAnswer::No;
+            break;
+        case BoxButtons::YesNoCancel: {
+            static constexpr std::array<BoxAnswer, 3> kAll = {BoxAnswer::Yes, BoxAnswer::No,
+                                                              BoxAnswer::Cancel};
+            answer = kAll[static_cast<std::size_t>(pick(3))];
+            break;
+        }
+        }
+    } else {
+        switch (buttons) {
+        case BoxButtons::Ok:
+        case BoxButtons::OkCancel:
+            answer = BoxAnswer::Ok;
+            break;
+        case BoxButtons::YesNo:
+            answer = title == kTravelTitle ? BoxAnswer::Yes : BoxAnswer::No;
+            break;
+        case BoxButtons::YesNoCancel:
+            answer = BoxAnswer::No;
+            break;
+        }
+    }
+    if (onBox) onBox(buttons, title);
+    return answer;
+}
+
+void PolicyHost::show(Screen screen) {
+    if (screen == Screen::FrmMatchday) matchShown = true;
+    if (screen == Screen::frmNews) newsShown = true;
+    if (onShow) onShow(screen);
+}
+
+void PolicyHost::changed(std::uint32_t what) {
+    if (onChanged) onChanged(what);
+}
+
+WelcomeChoice PolicyHost::welcome() {
+    WelcomeChoice choice; // the screen's preset: face 2, fourth profession, middle temper
+    if (kind_ == PolicyKind::Random) {
+        choice.FaceChoice = pick(kFaceCount);
+        choice.Income = kProfessions[static_cast<std::size_t>(pick(kProfessions.size()))].income;
+        choice.Tember = kTempers[static_cast<std::size_t>(pick(kTempers.size()))].value;
+    }
+    return choice;
+}
+
+void PolicyHost::beforeWeek(Game& g) {
+    if (kind_ != PolicyKind::Random) return;
+    g.lists.CboOrders.selected = pick(kOrderPositions);
+    if (pick(2) == 0) b3Click(g);
+}
+
+void PolicyHost::halfTime(LiveMatch& match) {
+    if (kind_ != PolicyKind::Random) return;
+    const bool refereeFirst = pick(2) == 0;
+    for (int visit = 0; visit < 2; ++visit) {
+        const bool referee = (visit == 0) == refereeFirst;
+        if (pick(2) != 0) continue;
+        if (referee) {
+            match.b38Click();
+            match.rooms().cboRefsay = pick(static_cast<int>(kRefereePhrases.size()));
+            match.b54Click();
+        } else {
+            match.b39Click();
+            match.rooms().lboAdorders = pick(static_cast<int>(kTeamTalk.size()));
+            match.b55Click();
+        }
+    }
+}
+
+} // namespace zelvoria::sim

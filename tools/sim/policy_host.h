@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/game.h"
+#include "core/host.h"
+#include "core/match/live_match.h"
+#include "core/random.h"
+#include "core/setup/new_game.h"
+
+namespace zelvoria::sim {
+
+// How the simulated president plays.
+//
+// passive: keeps the default orders, never visits a dressing room, and
+//   answers boxes by these rules:
+//     - OK only: OK.
+//     - OK/Cancel (the fixture announcement is the only one of a league
+//       week): OK, so that the week runs.
+//     - Yes/No titled "Εκτός έδρας:" (how to travel to an away match): Yes,
+//       the club flies.
+//     - every other Yes/No (the next-event button's warnings about orders
+//       that do not suit a fixed match, and offers): No, which goes on
+//       without changing anything.
+//     - Yes/No/Cancel: No, for the same reason.
+// random: answers every box uniformly among its buttons, picks the welcome
+//   screen's face, profession and temper at random, before each click of the
+//   next-event button selects a random order (list position 0..4) and clicks
+//   b3 with even odds, and at half time visits each dressing room with even
+//   odds, in random order, with a random phrase or talk line.
+enum class PolicyKind { Passive, Random };
+
+std::optional<PolicyKind> policyFromName(std::string_view name);
+const char* policyName(PolicyKind kind);
+
+// The Host port of the simulator: boxes are answered by the policy, screens
+// are remembered so that the driver can do what the shown screen would do,
+// cues are dropped. The policy draws its choices from its own stream, so
+// the game's own draws depend on the game's seed alone.
+class PolicyHost : public Host {
+  public:
+    PolicyHost(PolicyKind kind, Random& choices) : kind_(kind), choices_(&choices) {}
+
+    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+                  const std::string& text) override;
+    void show(Screen screen) override;
+    void hide(Screen) override {}
+    void cue(Cue) override {}
+    void changed(std::uint32_t what) override;
+
+    // Observers for the driver, called after the policy has answered or the
+    // screen has been noted.
+    std::function<void(BoxButtons, const std::string& title)> onBox;
+    std::function<void(Screen)> onShow;
+    std::function<void(std::uint32_t)> onChanged;
+
+    // Screens shown since the last clearShown().
+    bool matchShown = false; // FrmMatchday
+    bool newsShown = false;  // frmNews
+    void clearShown() { matchShown = newsShown = false; }
+
+    std::uint64_t boxes() const { return boxes_; }
+
+    // --- The policy's own actions ---
+    // The welcome screen's choices.
+    WelcomeChoice welcome();
+    // What the president does on the main screen before clicking b16.
+    void beforeWeek(Game& g);
+    // The dressing rooms at half time; the driver restarts the match after.
+    void halfTime(LiveMatch& match);
+
+    PolicyKind kind() const { return kind_; }
+
+  private:
+    // A whole number 0..n-1 from the policy's stream.
+    int pick(int n);
+
+    PolicyKind kind_;
+    Random* choices_;
+    std::uint64_t boxes_ = 0;
+};
+
+} // namespace zelvoria::sim
