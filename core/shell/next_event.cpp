@@ -1,0 +1,15 @@
+#include "core/shell/next_event.h"
+
+namespace zelvoria {
+
+std::vector<NextEvent> stackedNextEvents(const NextEventImages& images) {
+    std::vector<NextEvent> order;
+    if (images.command10) order.push_back(NextEvent::command10);
+    if (images.command16) order.push_back(NextEvent::command16);
+    if (images.command13) order.push_back(NextEvent::command13);
+    if (images.command12) order.push_back(NextEvent::command12);
+    order.push_back(NextEvent::b16);
+    return order;
+}
+
+} // namespace zelvoria

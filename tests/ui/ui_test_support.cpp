@@ -1,0 +1,67 @@
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+
+
+
+#include "ui/frm_main_w.h"
+#include "ui/frm_welcome.h"
+#include "ui/ui_kit.h"
+
+namespace zelvoria::ui::test {
+
+ShellFixture::ShellFixture(const QString& dataDir, double factor) {
+    setScale(factor);
+    setDataDir(dataDir);
+    sound = std::make_unique<audio::SoundSystem>(backend, musicRandom, dataDir.toStdString());
+    Shell::Options options;
+    options.seed = 1;
+    options.sound = sound.get();
+    options.waitDelayMs = 0;
+    options.workDir = workDir.path();
+    options.onQuit = [this] { ++quits; };
+    shell = std::make_unique<Shell>(options);
+    shell->start();
+}
+
+ShellFixture::~ShellFixture() {
+    shell.reset();
+    setScale(1.0);
+}
+
+void ShellFixture::reachWelcome() {
+    clickButton(shell->frmMainW(), QStringLiteral("Image3"));
+    ASSERT_TRUE(waitUntil([this] { return shell->frmWelcome()->isVisible(); }));
+}
+
+void ShellFixture::reachMainScreen(BoxAnswerer& boxes) {
+    reachWelcome();
+    boxes.answer(QStringLiteral("Εντάξει"));
+    clickButton(shell->frmWelcome(), QStringLiteral("b26"));
+}
+
+bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void clickButton(QWidget* screen, const QString& name) {
+    auto* b = screen->findChild<QAbstractButton*>(name);
+    ASSERT_NE(b, nullptr) << name.toStdString();
+    ASSERT_TRUE(b->isEnabled()) << name.toStdString();
+    b->click();
+}
+
+} // namespace zelvoria::ui::test
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

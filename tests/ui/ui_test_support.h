@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/recording_backend.h"
+#include "audio/sound_system.h"
+#include "ui/shell.h"
+
+namespace zelvoria::ui::test {
+
+// Answers the message boxes the screens open, from a queue of button texts,
+// and writes down every box it met.
+class BoxAnswerer : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    BoxAnswerer() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+    BoxAnswerer& answer(const QString& button) {
+        answers_.push_back(button);
+        return *this;
+    }
+    const std::vector<Seen>& seen() const { return seen_; }
+    bool unanswered() const { return !answers_.empty(); }
+
+private:
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // A box met before carries a mark; a new box may reuse an old address.
+        if (!box || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        Seen s{box->windowTitle(), box->text(), box->icon(), {}};
+        for (auto* b : box->buttons()) s.buttons << b->text();
+        seen_.push_back(s);
+        QString wanted = answers_.empty() ? QString() : answers_.front();
+        if (!answers_.empty()) answers_.pop_front();
+        for (auto* b : box->buttons()) {
+            if (b->text() == wanted) {
+                QTimer::singleShot(0, b, [b] { b->click(); });
+                return;
+            }
+        }
+        // Not scripted: the test fails on the unexpected box; close it so
+        // that the test does not hang.
+        ADD_FAILURE() << "unexpected box: " << box->text().toStdString();
+        QTimer::singleShot(0, box, [box] { box->reject(); });
+    }
+
+    QTimer timer_;
+    std::deque<QString> answers_;
+    std::vector<Seen> seen_;
+};
+
+// A game with a recording sound layer, saving into a temporary folder.
+struct ShellFixture {
+    explicit ShellFixture(const QString& dataDir = QStringLiteral(ZELVORIA_TEST_DATA_DIR),
+                          double factor = 1.0);
+    ~ShellFixture();
+
+    // Title -> wait box -> welcome screen.
+    void reachWelcome();
+    // Title -> ... -> main screen with the welcome screen's defaults.
+    void reachMainScreen(BoxAnswerer& boxes);
+
+    QTemporaryDir workDir;
+    audio::RecordingBackend backend;
+    SeededRandom musicRandom{7};
+    std::unique_ptr<audio::SoundSystem> sound;
+    int quits = 0;
+    std::unique_ptr<Shell> shell;
+};
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+
+// Clicks a named child button of a screen.
+void clickButton(QWidget* screen, const QString& name);
+
+} // namespace zelvoria::ui::test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/frm_save.h"
+
+namespace zelvoria::ui {
+
+// The load screen. The load itself runs after the wait box has appeared.
+class FrmLoadGame final : public SlotScreen {
+    Q_OBJECT
+public:
+    explicit FrmLoadGame(Shell& shell);
+    // Prepares and shows the screen.
+    void ProLoad();
+    // The timer's work: the screen hidden, the slot read, the skin rebuilt.
+    void Start();
+
+private:
+    void slotChosen(int slot) override;
+    void loadClicked();
+};
+
+} // namespace zelvoria::ui

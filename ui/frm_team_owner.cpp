@@ -1,0 +1,277 @@
+#include "ui/frm_team_owner.h"
+
+#include <QAbstractItemView>
+
+#include "core/shell/next_event.h"
+#include "core/shell/screens.h"
+#include "ui/shell.h"
+#include "ui/ui_kit.h"
+
+namespace zelvoria::ui {
+
+namespace {
+const char* const kFaceFiles[6] = {"Pic/Pic2.jpg", "Pic/Pic3.jpg", "Pic/Pic4.jpg",
+                                   "Pic/Pic5.jpg", "Pic/Pic6.jpg", "Pic/Pic33.bmp"};
+const QString kNextEventTip = QStringLiteral("Επόμενο γεγονός");
+const QString kTableTip = QStringLiteral("Η βαθμολογία του πρωταθλήματος");
+} // namespace
+
+FrmTeamOwner::FrmTeamOwner(Shell& shell)
+    : GameScreen(QStringLiteral("FrmTeamOwner"), QStringLiteral("Zelvoria     (F1=Help)"), 9480,
+                 6825),
+      shell_(shell) {
+    setBackground(QStringLiteral("back1.jpg"));
+
+    // Pictures first, so that labels and buttons lie over them.
+    decoration_ = addLabel(QStringLiteral("Image11"), {}, {}, 1800, 4800, 0, 0);
+    badge_ = addLabel(QStringLiteral("ImgClub"), {}, QStringLiteral("Το σήμα της ομάδας"), 6120,
+                      -400, 1545, 2100, Qt::AlignCenter);
+    face_ = addLabel(QStringLiteral("Image6"), {}, QStringLiteral("Η φάτσα σου!"), 7680, 0, 1695,
+                     1695, Qt::AlignCenter);
+
+    auto figure = [this](const char* name, const QString& tip, int l, int t, int w, int h,
+                         double points = 9.75) {
+        auto* label = addLabel(QString::fromLatin1(name), {}, tip, l, t, w, h);
+        label->setFont(gameFont(points));
+        return label;
+    };
+    figure("lblTitle", QStringLiteral("Το όνομα της ομάδας"), 0, 0, 3015, 375, 12);
+    figure("lblplay", QStringLiteral("Το όνομα σου"), 3000, 0, 3135, 375, 12);
+    figure("LblWeek", QStringLiteral("Υπάρχουν 34 εβδομάδες σε κάθε σεζόν."), 4800, 570, 495, 255);
+    figure("lblProb", QStringLiteral("Το ηθικό της ομάδας σου"), 5270, 800, 615, 255);
+    figure("lblPower", QStringLiteral("Η δύναμη της ομάδας σου"), 5520, 1020, 495, 255);
+    figure("LblAmount", QStringLiteral("Τα χρήματα που έχεις στη διάθεση σου"), 4560, 1250, 2055,
+           255);
+
+    for (int row = 1; row <= 18; ++row) {
+        const int top = 1920 + 240 * (row - 1);
+        auto* name = addLabel(QStringLiteral("lblp1_%1").arg(row), {}, kTableTip, 3240, top, 1515,
+                              255);
+        auto* points = addLabel(QStringLiteral("lblpoint_%1").arg(row), {}, kTableTip, 4755, top,
+                                315, 255, Qt::AlignCenter);
+        for (QLabel* l : {name, points}) {
+            l->setFont(gameFont(8.25));
+            l->setAutoFillBackground(true);
+        }
+        name->setIndent(tw(45));
+        lblp1_[static_cast<std::size_t>(row)] = name;
+        lblpoint_[static_cast<std::size_t>(row)] = points;
+    }
+
+    addCombo(QStringLiteral("CboSquad"), QStringLiteral("Το όνομα και η ικανότητα των παικτών σου"),
+             &Lists::CboSquad, 50, 690, 2055, 315);
+    addCombo(QStringLiteral("CboTrainer"), QStringLiteral("Ο προπονητής της ομάδας"),
+             &Lists::CboTrainer, 50, 1755, 2055, 315);
+    addCombo(QStringLiteral("CboOrders"), QStringLiteral("Πιθανές εντολές για τον επόμενο αγώνα"),
+             &Lists::CboOrders, 50, 2835, 2055, 315);
+    addCombo(QStringLiteral("CboCall"), QStringLiteral("Οι πρόεδροι των αντιπάλων ομάδων"),
+             &Lists::CboCall, 50, 3840, 1695, 315);
+    addCombo(QStringLiteral("cboTransfer"), QStringLiteral("Λίστα μεταγραφών"),
+             &Lists::cboTransfer, 7200, 2400, 2175, 315);
+    addCombo(QStringLiteral("cboTrainers"), QStringLiteral("Λίστα διαθέσιμων προπονητών"),
+             &Lists::cboTrainers, 7200, 3600, 2175, 315);
+
+    struct Spec {
+        const char* name;
+        const char* file;
+        const char* tip;
+        int l, t, w, h;
+    };
+    // The weekly decisions. The actions of the club, the fixing and the
+    // European screens are not part of this program yet: their buttons are
+    // shown disabled, with their tooltips.
+    const Spec later[] = {
+        {"B10", "10.bmp", "Πούλα τον επιλεγμένο ποδοσφαιριστή", 50, 1080, 2685, 450},
+        {"b4", "4.bmp", "Απέλυσε αυτόν τον άχρηστο προπονητή!", 50, 2160, 2535, 375},
+        {"b3", "3.bmp", "Δες τι λένε οι παίκτες για τις εντολές σου", 50, 3240, 2535, 375},
+        {"b12", "12.bmp", "Στήσε νίκη της ομάδας σου για τον επόμενο αγώνα", 50, 4200, 1770, 615},
+        {"b13", "13.bmp", "Στήσε ισοπαλία για τον επόμενο αγώνα", 50, 4870, 1770, 615},
+        {"b14", "14.bmp", "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα", 50, 5550, 1770, 615},
+        {"b6", "6.bmp", "Πλήρωσε τον διαιτητή για να σε βοηθήσει να κερδίσεις", 50, 6240, 2775,
+         495},
+        {"b20", "20.bmp", "Δες το γήπεδο", 5240, 2640, 1875, 495},
+        {"b18", "18.bmp", "Δες τους οπαδούς ", 5240, 3240, 1875, 495},
+        {"b17", "17.bmp", "Δες τα οικονομικά της ομάδας", 5240, 3840, 1875, 495},
+        {"b15", "15.bmp", "Δανείσου χρήματα", 5240, 4440, 1875, 495},
+        {"b8", "8b.bmp", "Δες τους αντιπάλους σου στην Ευρώπη", 5240, 5640, 1875, 495},
+        {"b1", "1.bmp", "Αγόρασε τον επιλεγμένο παίκτη", 7200, 2760, 2175, 495},
+        {"b2", "2.bmp", "Αγόρασε τον επιλεγμένο προπονητή", 7200, 3960, 2175, 495},
+    };
+    for (const auto& s : later) {
+        auto* b = addButton(QString::fromLatin1(s.name), QString::fromUtf8(s.tip),
+                            QString::fromLatin1(s.file), s.l, s.t, s.w, s.h);
+        b->setEnabled(false);
+        if (std::string(s.name) == "b8") b8_ = b;
+    }
+
+    auto* b11 = addButton(QStringLiteral("b11"),
+                          QStringLiteral("Δες τη σειρά των παιχνιδιών της ομάδας σου και των "
+                                         "αντιπάλων"),
+                          QStringLiteral("11.bmp"), 5240, 2040, 1875, 495);
+    auto* b5 = addButton(QStringLiteral("b5"), QStringLiteral("Δες τη δύναμη των αντιπάλων σου"),
+                         QStringLiteral("5.bmp"), 5240, 5040, 1875, 495);
+    auto* b7 = addButton(QStringLiteral("b7"), QStringLiteral("Επιλογές παιχνιδιού"),
+                         QStringLiteral("7.bmp"), 5240, 6240, 1875, 495);
+    auto* b19 = addButton(QStringLiteral("b19"),
+                          QStringLiteral("Πληροφορίες για την έξοδο στην Ευρώπη και τους "
+                                         "υποβιβασμούς"),
+                          QStringLiteral("19.bmp"), 3240, 6360, 1815, 375);
+
+    b16_ = addButton(QStringLiteral("b16"), kNextEventTip, QStringLiteral("16.bmp"), 7240, 5040,
+                     2175, 1695);
+    command10_ = addButton(QStringLiteral("command10"), kNextEventTip, QStringLiteral("46.bmp"),
+                           7240, 5040, 2175, 1695);
+    command12_ = addButton(QStringLiteral("command12"), kNextEventTip, QStringLiteral("62.bmp"),
+                           7240, 5040, 2175, 1695);
+    command13_ = addButton(QStringLiteral("command13"), kNextEventTip, QStringLiteral("52.bmp"),
+                           7240, 5040, 2175, 1695);
+    command16_ = addButton(QStringLiteral("command16"), kNextEventTip, QStringLiteral("51.bmp"),
+                           7240, 5040, 2175, 1695);
+    // The trial, the season end and the European match days are played by
+    // screens this program does not hold yet.
+    for (auto* b : {command10_, command12_, command13_, command16_}) {
+        b->setEnabled(false);
+        b->hide();
+    }
+
+    connect(b11, &QAbstractButton::clicked, this, [this] {
+        shell_.cue(Cue::kubi);
+        shell_.show(Screen::frmSchedule);
+    });
+    connect(b5, &QAbstractButton::clicked, this, [this] {
+        shell_.cue(Cue::kubi);
+        shell_.show(Screen::frmTeampowers);
+    });
+    connect(b7, &QAbstractButton::clicked, this, [this] {
+        shell_.cue(Cue::kubi);
+        shell_.show(Screen::frmOptions);
+    });
+    connect(b19, &QAbstractButton::clicked, this, [this] {
+        shell_.cue(Cue::kubi);
+        shell_.show(Screen::frmLInfo);
+    });
+#ifdef ZELVORIA_HAVE_MATCH_SCREEN
+    connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });
+#else
+    // The league week needs the live match screen to play the own match; a
+    // week that played only the other matches would leave the table wrong,
+    // so b16 waits for that screen.
+    b16_->setEnabled(false);
+#endif
+}
+
+QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip,
+                                  ComboList Lists::*list, int left, int top, int width,
+                                  int height) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    box->setAccessibleName(tip);
+    box->setFont(gameFont(8.25));
+    box->view()->setFont(gameFont(8.25));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    place(box, left, top, width, height);
+    box->setFixedSize(box->size());
+    combos_.push_back({box, list});
+    connect(box, &QComboBox::activated, this,
+            [this, list](int index) { (shell_.game().lists.*list).selected = index; });
+    return box;
+}
+
+QLabel* FrmTeamOwner::label(const QString& name) const { return findChild<QLabel*>(name); }
+QComboBox* FrmTeamOwner::combo(const QString& name) const { return findChild<QComboBox*>(name); }
+
+void FrmTeamOwner::refresh(std::uint32_t what) {
+    if (what & (ChangeMoney | ChangeWeek | ChangePower | ChangeMorale)) refreshLabels();
+    if (what & (ChangeTable | ChangeWeek)) refreshTable();
+    if (what & ChangeLists) fillCombos();
+    if (what & (ChangeNextEvent | ChangeWeek)) refreshNextEvent();
+    if (what & (ChangeFace | ChangeBadge)) refreshFace();
+}
+
+void FrmTeamOwner::refreshLabels() {
+    const MainLabels l = mainLabels(shell_.game().s);
+    label(QStringLiteral("lblTitle"))->setText(qs(l.lblTitle));
+    label(QStringLiteral("lblplay"))->setText(qs(l.lblplay));
+    label(QStringLiteral("LblWeek"))->setText(qs(l.LblWeek));
+    label(QStringLiteral("lblProb"))->setText(qs(l.lblProb));
+    label(QStringLiteral("lblPower"))->setText(qs(l.lblPower));
+    label(QStringLiteral("LblAmount"))->setText(qs(l.LblAmount));
+}
+
+void FrmTeamOwner::refreshTable() {
+    const Game& g = shell_.game();
+    for (int row = 1; row <= 18; ++row) {
+        const auto& r = g.lists.table[static_cast<std::size_t>(row)];
+        QLabel* name = lblp1_[static_cast<std::size_t>(row)];
+        QLabel* points = lblpoint_[static_cast<std::size_t>(row)];
+        name->setText(qs(r.name));
+        points->setText(r.name.empty() ? QString() : QString::number(r.points));
+        const QColor back = rgb(tableZoneColour(row, g.s.Year));
+        for (QLabel* l : {name, points}) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, back);
+            pal.setColor(QPalette::WindowText, Qt::black);
+            l->setPalette(pal);
+            l->setStyleSheet(QString());
+        }
+    }
+}
+
+void FrmTeamOwner::fillCombos() {
+    const Lists& lists = shell_.game().lists;
+    for (const auto& c : combos_) {
+        const ComboList& list = lists.*(c.list);
+        QSignalBlocker block(c.box);
+        c.box->clear();
+        for (const auto& item : list.items) c.box->addItem(qs(item));
+        c.box->setCurrentIndex(list.selected);
+    }
+}
+
+void FrmTeamOwner::refreshNextEvent() {
+    const NextEventImages due = nextEventImages(shell_.game().s);
+    command10_->setVisible(due.command10);
+    command12_->setVisible(due.command12);
+    command13_->setVisible(due.command13);
+    command16_->setVisible(due.command16);
+    const auto order = stackedNextEvents(due);
+    // Raise from the bottom up, so that the first of the order lies on top.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        switch (*it) {
+        case NextEvent::b16: b16_->raise(); break;
+        case NextEvent::command10: command10_->raise(); break;
+        case NextEvent::command12: command12_->raise(); break;
+        case NextEvent::command13: command13_->raise(); break;
+        case NextEvent::command16: command16_->raise(); break;
+        }
+    }
+    // b16 is never hidden; while an image covers it, it takes no clicks of
+    // its own, not even from the keyboard.
+    b16_->setFocusPolicy(due.b16Covered() ? Qt::NoFocus : Qt::StrongFocus);
+#ifdef ZELVORIA_HAVE_MATCH_SCREEN
+    b16_->setEnabled(due.b16Enabled);
+#endif
+    setButtonFile(b8_, shell_.game().s.Europe < 1 ? QStringLiteral("8b.bmp")
+                                                   : QStringLiteral("8.bmp"));
+}
+
+void FrmTeamOwner::refreshFace() {
+    const GameState& s = shell_.game().s;
+    const int face = (s.MMMM >= 0 && s.MMMM < 6) ? s.MMMM : 0;
+    face_->setPixmap(loadPicture(QString::fromLatin1(kFaceFiles[face]), face_->size()));
+    face_->setProperty("face", face);
+    badge_->setPixmap(
+        loadPicture(QStringLiteral("Clubs/Image%1.bmp").arg(s.ClubMark), badge_->size()));
+}
+
+void FrmTeamOwner::reloadPictures() {
+    GameScreen::reloadPictures();
+    const QPixmap deco = loadPictureNatural(QStringLiteral("Pic/Pic30"));
+    decoration_->setPixmap(deco);
+    decoration_->resize(deco.isNull() ? QSize() : deco.deviceIndependentSize().toSize());
+    refreshFace();
+    refreshNextEvent();
+}
+
+} // namespace zelvoria::ui

@@ -1,0 +1,147 @@
+#include "ui/game_screen.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QTextBrowser>
+
+#include "ui/ui_kit.h"
+
+namespace zelvoria::ui {
+
+GameScreen::GameScreen(const QString& name, const QString& caption, int widthTwips,
+                       int heightTwips, Kind kind) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (kind == Kind::Frameless) flags |= Qt::FramelessWindowHint;
+    else flags |= Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+    setFixedSize(tw(widthTwips), tw(heightTwips));
+    setFont(gameFont());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(20, 28, 44));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+}
+
+void GameScreen::setBackground(const QString& file, bool skin) {
+    backgroundFile_ = file;
+    backgroundInSkin_ = skin;
+}
+
+void GameScreen::reloadPictures() {
+    if (!backgroundFile_.isEmpty()) {
+        // A window taller than its picture shows the picture across its width
+        // at the top, undistorted; the band below keeps the window's colour.
+        const QString file = backgroundInSkin_ ? skinFile(backgroundFile_) : backgroundFile_;
+        const QSize picture = pictureFileSize(file);
+        QSize target = size();
+        if (picture.isValid() && picture.width() > 0) {
+            const int fittedHeight = width() * picture.height() / picture.width();
+            if (fittedHeight + 2 < height()) target.setHeight(fittedHeight);
+        }
+        background_ = loadPicture(file, target);
+    }
+    for (const auto& r : buttons_)
+        r.button->setPicture(r.file.isEmpty() ? QPixmap()
+                                              : loadPicture(skinFile(r.file), r.button->size()));
+    update();
+}
+
+PictureButton* GameScreen::button(const QString& name) const {
+    for (const auto& r : buttons_)
+        if (r.button->objectName() == name) return r.button;
+    return nullptr;
+}
+
+PictureButton* GameScreen::addButton(const QString& name, const QString& tip, const QString& file,
+                                     int left, int top, int width, int height) {
+    auto* b = new PictureButton(name, tip, this);
+    place(b, left, top, width, height);
+    buttons_.push_back({b, file});
+    return b;
+}
+
+void GameScreen::setButtonFile(PictureButton* b, const QString& file) {
+    for (auto& r : buttons_) {
+        if (r.button == b && r.file != file) {
+            r.file = file;
+            b->setPicture(loadPicture(skinFile(file), b->size()));
+        }
+    }
+}
+
+QLabel* GameScreen::addLabel(const QString& name, const QString& text, const QString& tip,
+                             int left, int top, int width, int height, Qt::Alignment align) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setToolTip(tip);
+    l->setAlignment(align);
+    l->setFont(gameFont());
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    place(l, left, top, width, height);
+    return l;
+}
+
+void GameScreen::keyPressEvent(QKeyEvent* event) {
+    // Keys the focused control leaves alone come up to the screen.
+    if (event->key() == Qt::Key_F1) {
+        openHelp();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && escapeButton_ && escapeButton_->isEnabled() &&
+        escapeButton_->isVisible()) {
+        escapeButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void GameScreen::paintEvent(QPaintEvent* event) {
+    if (!background_.isNull()) {
+        QPainter p(this);
+        p.drawPixmap(QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize()),
+                     background_);
+    }
+    QWidget::paintEvent(event);
+}
+
+void GameScreen::showEvent(QShowEvent* event) {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
+void openHelp() {
+    static QTextBrowser* browser = nullptr;
+    if (!browser) {
+        browser = new QTextBrowser;
+        browser->setObjectName(QStringLiteral("MRVHelp"));
+        browser->setWindowTitle(QStringLiteral("Βοήθεια"));
+        browser->setOpenExternalLinks(false);
+        browser->setFont(gameFont(10, false));
+        browser->resize(tw(9000), tw(9000));
+    }
+    const QString path = dataFile(QStringLiteral("MRVHelp"));
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        browser->setSearchPaths({dataDir()});
+        browser->setHtml(QString::fromUtf8(file.readAll()));
+    } else {
+        browser->setPlainText(QStringLiteral("Το αρχείο βοήθειας δεν βρέθηκε."));
+    }
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+}
+
+} // namespace zelvoria::ui

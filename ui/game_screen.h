@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+#include "ui/picture_button.h"
+
+namespace zelvoria::ui {
+
+// What every screen of the game shares: a fixed window centred on the
+// screen, no maximise, minimise or close box, a background picture, picture
+// buttons that reload with the skin, F1 for the help window and Escape for
+// the exit button of a dialog.
+class GameScreen : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Window, Frameless };
+
+    GameScreen(const QString& name, const QString& caption, int widthTwips, int heightTwips,
+               Kind kind = Kind::Window);
+
+    // The background: a file of the skin folder or, with skin = false, of the
+    // data folder.
+    void setBackground(const QString& file, bool skin = true);
+    // Loads the background and every registered picture again, from the
+    // skin folder of the moment.
+    virtual void reloadPictures();
+
+    PictureButton* button(const QString& name) const;
+
+protected:
+    // A picture button at its place in twips; file is a name in the skin
+    // folder ("5.bmp"), empty for none.
+    PictureButton* addButton(const QString& name, const QString& tip, const QString& file,
+                             int left, int top, int width, int height);
+    // Changes the picture of a registered button ("8.bmp" / "8b.bmp").
+    void setButtonFile(PictureButton* button, const QString& file);
+    // A white bold label on a transparent background.
+    QLabel* addLabel(const QString& name, const QString& text, const QString& tip, int left,
+                     int top, int width, int height, Qt::Alignment align = Qt::AlignLeft |
+                                                                          Qt::AlignVCenter);
+    void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Registered {
+        PictureButton* button;
+        QString file;
+    };
+    QString backgroundFile_;
+    bool backgroundInSkin_ = true;
+    QPixmap background_;
+    std::vector<Registered> buttons_;
+    QAbstractButton* escapeButton_ = nullptr;
+};
+
+// The help window on the help file MRVHelp of the data folder.
+void openHelp();
+
+} // namespace zelvoria::ui

@@ -1,0 +1,146 @@
+#include "ui/ui_kit.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+#include "audio/path_nocase.h"
+
+namespace zelvoria::ui {
+
+namespace {
+double gScale = 1.0;
+QString gDataDir;
+QString gSkin = QStringLiteral("Button1");
+
+double pixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+} // namespace
+
+double scale() { return gScale; }
+void setScale(double factor) { gScale = factor > 0.1 ? factor : 1.0; }
+
+double automaticScale(int availableHeight) {
+    // The main screen is 455 logical pixels high plus its caption.
+    const double fit = availableHeight * 0.92 / (455.0 + 30.0);
+    const double stepped = std::floor(fit * 2.0) / 2.0;
+    return stepped < 1.0 ? 1.0 : stepped;
+}
+
+int tw(int twips) { return static_cast<int>(std::lround(twips * gScale / 15.0)); }
+
+QRect twRect(int left, int top, int width, int height) {
+    const int x = tw(left);
+    const int y = tw(top);
+    // Edges, not sizes, are rounded, so that neighbouring controls meet.
+    return QRect(x, y, tw(left + width) - x, tw(top + height) - y);
+}
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twRect(left, top, width, height));
+}
+
+QFont gameFont(double points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * gScale))));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void setDataDir(const QString& dir) { gDataDir = dir; }
+QString dataDir() { return gDataDir; }
+
+QString dataFile(const QString& relative) {
+    const auto found = audio::resolveNoCase(gDataDir.toStdString(), relative.toStdString());
+    return found ? QString::fromStdString(found->string()) : QString();
+}
+
+void setSkinFolder(const QString& folder) { gSkin = folder; }
+QString skinFolder() { return gSkin; }
+QString skinFile(const QString& name) { return gSkin + QLatin1Char('/') + name; }
+
+QPixmap loadPicture(const QString& relative, QSize size) {
+    const QString path = dataFile(relative);
+    if (path.isEmpty()) return {};
+    QImageReader reader(path);
+    reader.setAutoDetectImageFormat(true);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    const double ratio = pixelRatio();
+    if (size.isEmpty()) size = QSize(static_cast<int>(std::lround(image.width() * gScale / 2.0)),
+                                     static_cast<int>(std::lround(image.height() * gScale / 2.0)));
+    const QSize device(static_cast<int>(std::lround(size.width() * ratio)),
+                       static_cast<int>(std::lround(size.height() * ratio)));
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QSize pictureFileSize(const QString& relative) {
+    const QString path = dataFile(relative);
+    if (path.isEmpty()) return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+QPixmap loadPictureNatural(const QString& relative) { return loadPicture(relative, QSize()); }
+
+BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,
+                 const QString& text) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setFont(gameFont(9.75, false));
+    QMessageBox::Icon qIcon = QMessageBox::NoIcon;
+    if (icon) {
+        switch (*icon) {
+        case BoxIcon::Critical: qIcon = QMessageBox::Critical; break;
+        case BoxIcon::Warning: qIcon = QMessageBox::Warning; break;
+        case BoxIcon::Information: qIcon = QMessageBox::Information; break;
+        case BoxIcon::Question: qIcon = QMessageBox::Question; break;
+        }
+    }
+    box.setIcon(qIcon);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        const char* text;
+        BoxAnswer answer;
+    };
+    static const Choice kOk{QMessageBox::Ok, "Εντάξει", BoxAnswer::Ok};
+    static const Choice kCancel{QMessageBox::Cancel, "Άκυρο", BoxAnswer::Cancel};
+    static const Choice kYes{QMessageBox::Yes, "Ναι", BoxAnswer::Yes};
+    static const Choice kNo{QMessageBox::No, "Όχι", BoxAnswer::No};
+    std::vector<Choice> choices;
+    switch (buttons) {
+    case BoxButtons::Ok: choices = {kOk}; break;
+    case BoxButtons::OkCancel: choices = {kOk, kCancel}; break;
+    case BoxButtons::YesNo: choices = {kYes, kNo}; break;
+    case BoxButtons::YesNoCancel: choices = {kYes, kNo, kCancel}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const auto& c : choices) set |= c.button;
+    box.setStandardButtons(set);
+    for (const auto& c : choices) box.button(c.button)->setText(QString::fromUtf8(c.text));
+    box.setDefaultButton(choices.front().button);
+    // Escape gives the last button's answer (No, Cancel), or OK when it is the only one.
+    box.setEscapeButton(box.button(choices.back().button));
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    for (const auto& c : choices)
+        if (clicked == box.button(c.button)) return c.answer;
+    return choices.back().answer;
+}
+
+} // namespace zelvoria::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+#include "core/host.h"
+
+class QWidget;
+
+namespace zelvoria::ui {
+
+// Positions and sizes are given in twips: 15 twips are one logical pixel at
+// 96 dpi, and one global factor enlarges the whole game.
+double scale();
+void setScale(double factor);
+// The factor that makes the main screen fill most of a screen of this
+// available height (logical pixels): a multiple of 0.5, at least 1.
+double automaticScale(int availableHeight);
+
+int tw(int twips);
+QRect twRect(int left, int top, int width, int height);
+void place(QWidget* widget, int left, int top, int width, int height);
+
+// DejaVu Sans at a point size of the documents, sized in pixels so that the
+// text keeps its place on the twip grid whatever the display's dpi.
+QFont gameFont(double points = 9.75, bool bold = true);
+
+inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline QColor rgb(std::uint32_t value) {
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+// The data folder: pictures, sounds and the help file.
+void setDataDir(const QString& dir);
+QString dataDir();
+// A file of the data folder named without regard to case ("Pic/Pic30",
+// "button1/BACK1.JPG"); empty when there is none.
+QString dataFile(const QString& relative);
+
+// The skin folder the screens draw from ("Button1".."Button6").
+void setSkinFolder(const QString& folder);
+QString skinFolder();
+QString skinFile(const QString& name);
+
+// A picture of the data folder fitted to a size in logical pixels (already
+// scaled) and rendered for the display's pixel ratio; the pictures are drawn
+// at twice their on-screen size, so they stay sharp up to a factor of 2. A
+// missing or unreadable file gives a null pixmap.
+QPixmap loadPicture(const QString& relative, QSize size);
+// The size in pixels of a picture file of the data folder, invalid when none.
+QSize pictureFileSize(const QString& relative);
+// The picture at its own size: half its pixels, times the game's factor.
+QPixmap loadPictureNatural(const QString& relative);
+
+// A message box with Greek buttons. icon may be null for a box without one.
+BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,
+                 const QString& text);
+
+} // namespace zelvoria::ui
