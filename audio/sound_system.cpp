@@ -1,6 +1,6 @@
 #include "audio/sound_system.h"
 
-#include "audio/path_nocase.h"
+#include "core/paths.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "audio/path_nocase.h"
+#include "core/paths.h"
 
 namespace zelvoria::ui {
 
@@ -59,7 +59,7 @@ void setDataDir(const QString& dir) { gDataDir = dir; }
 QString dataDir() { return gDataDir; }
 
 QString dataFile(const QString& relative) {
-    const auto found = audio::resolveNoCase(gDataDir.toStdString(), relative.toStdString());
+    const auto found = resolveNoCase(gDataDir.toStdString(), relative.toStdString());
     return found ? QString::fromStdString(found->string()) : QString();
 }
 

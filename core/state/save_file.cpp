@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/paths.h"
 #include "core/season/calendar.h"
 #include "core/season/league.h"
 
@@ -211,21 +212,7 @@ bool writeAtomically(const fs::path& file, const std::string& bytes) {
 // The name as it exists in dir, matched without regard to case; the name
 // as given when no such file exists.
 fs::path findInDir(const fs::path& dir, const std::string& name) {
-    auto lower = [](std::string t) {
-        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) {
-            return static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-        });
-        return t;
-    };
-    const fs::path exact = dir / name;
-    std::error_code ec;
-    if (fs::exists(exact, ec)) return exact;
-    const std::string wanted = lower(name);
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (lower(it->path().filename().string()) == wanted) return dir / it->path().filename();
-    }
-    return exact;
+    return resolveNoCase(dir.empty() ? fs::path(".") : dir, name).value_or(dir / name);
 }
 
 // ---------------------------------------------------------------- reading

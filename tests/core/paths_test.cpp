@@ -1,10 +1,10 @@
-#include "audio/path_nocase.h"
+#include "core/paths.h"
 
-#include "test_support.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-using zelvoria::audio::resolveNoCase;
+using zelvoria::resolveNoCase;
 
 TEST(ResolveNoCase, MatchesEveryComponentInAnyCase) {
     TempDir dir;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace zelvoria::audio {
+namespace zelvoria {
 
 // The game names its files without regard to case ("Shoot.Wav", "\Sound"),
 // while the disk may be case-sensitive. Finds base/relative where every
@@ -14,4 +14,4 @@ namespace zelvoria::audio {
 std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& base,
                                                    const std::filesystem::path& relative);
 
-} // namespace zelvoria::audio
+} // namespace zelvoria

@@ -1,10 +1,10 @@
-#include "audio/path_nocase.h"
+#include "core/paths.h"
 
 #include <algorithm>
 #include <string>
 #include <system_error>
 
-namespace zelvoria::audio {
+namespace zelvoria {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
     return current;
 }
 
-} // namespace zelvoria::audio
+} // namespace zelvoria
