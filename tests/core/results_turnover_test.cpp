@@ -109,6 +109,26 @@ TEST_F(WeekFixture, DuesAreSettledInTheirFixedOrder) {
     EXPECT_TRUE(host.wasShown(Screen::frmNews));
 }
 
+// The bonus and the referee's fine are charged whatever the cash; the money
+// checks then judge the balance they leave.
+TEST_F(WeekFixture, BonusAndRefereesFineAreChargedBeforeTheMoneyChecks) {
+    s.week = 4;
+    s.Gprim = 1;
+    s.Prim = 7'000'000;
+    s.PTember = 7;
+    s.refpol = 7;
+    s.Morale = 65;
+    s.Money = beforeBills(s, Currency(11'000'000));
+
+    weeklyTurnover(g);
+
+    EXPECT_EQ(host.titles(), (std::vector<std::string>{"Πριμ νίκης:", "Πρόστιμο:", "Προσοχή!"}));
+    EXPECT_EQ(s.Money, Currency(-1'000'000));
+    EXPECT_EQ(s.Morale, 55);
+    EXPECT_FALSE(gameOver(g));
+    EXPECT_TRUE(host.wasShown(Screen::frmNews));
+}
+
 TEST_F(WeekFixture, TrialAfterAPoliceReportWrapsIntoTheNextSeason) {
     s.week = 31; // the report comes in the settlement that makes it 32
     s.police = 1;

@@ -290,6 +290,27 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"LossUntoldCalmFans", 0, 0, 1, 1, 1, 2, std::nullopt, 0, 50, 0, 2, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A fixed match away: nobody travels, so there is no flight question, and the
+// gate still gives the home side its advantage and the club no income.
+TEST_F(WeekFixture, FixedMatchAwayAsksNoFlightAndEarnsNoGate) {
+    s.week = 2; // away at club 3 in the first season
+    s.opon = 3;
+    s.matchdraw = 1;
+    s.Tickets = 3'000; // last home match
+    g.lists.CboOrders.selected = 3;
+    host.answer(A::Ok);
+
+    b16Click(g);
+
+    EXPECT_EQ(host.titles(),
+              (std::vector<std::string>{"2η. Αγωνιστική", "Στημένη Ισοπαλία:", "Αγώνας:"}));
+    EXPECT_EQ(s.week, 3);
+    EXPECT_EQ(s.str, 100 + 10);
+    EXPECT_EQ(s.Tickets, Currency(0));
+    EXPECT_EQ(s.Money, Currency(250'000'000 - 4'000'000) - s.Totbill);
+    EXPECT_TRUE(host.answers.empty());
+}
+
 // --- Gate income -----------------------------------------------------------
 
 struct GateCase {
