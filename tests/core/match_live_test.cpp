@@ -96,6 +96,7 @@ struct MatchFixture {
     Game g{rnd, host};
     DressingRooms rooms;
     int ticks = 0;
+    int tickDraws = 0; // draws the gate makes while the screen loads
     int crowdTracks = 0;
     int aftermatches = 0;
     int europeanEnds = 0;
@@ -104,7 +105,11 @@ struct MatchFixture {
 
     MatchHooks hooks() {
         MatchHooks h;
-        h.tick = [this](Game&) { ++ticks; };
+        h.tick = [this](Game& game) {
+            ++ticks;
+            for (int i = 0; i < tickDraws; ++i)
+                game.rnd->rnd();
+        };
         h.crowdTrack = [this](Game&) { ++crowdTracks; };
         h.aftermatch = [this](Game&) {
             ++aftermatches;
@@ -152,6 +157,14 @@ TEST(LiveMatch, LoadingHidesTheMainScreenCheersAndDrawsTheScenario) {
     EXPECT_TRUE(v.ownRowOnTop);
     EXPECT_EQ(v.lblTickets, "4850");
     EXPECT_EQ(v.lblIn, "9700000");
+}
+
+TEST(LiveMatch, TheScenarioIsDrawnAfterTheGate) {
+    MatchFixture f;
+    f.tickDraws = 1;
+    f.rnd.die(3, 10); // taken by the gate
+    f.start(7);
+    EXPECT_EQ(f.match.out(), 7);
 }
 
 TEST(LiveMatch, AwayMatchShowsNoGate) {
@@ -270,6 +283,32 @@ TEST(LiveMatch, ClockTickingInsideBoxesAndResultsDoesNotRunAnythingTwice) {
     EXPECT_EQ(f.crowdTracks, 2);
     EXPECT_EQ(std::count(f.host.screens.begin(), f.host.screens.end(), hidden(Screen::FrmMatchday)),
               1);
+}
+
+TEST(LiveMatch, ClockStandsWhileTheRefereesBoxIsOpenLateInTheMatch) {
+    // The president stays in the referee's room after the restart and leaves
+    // it at minute 89. Ticks arriving while the referee shouts must not end
+    // the match underneath him, or his visit would change the state after
+    // result processing has reset it.
+    MatchFixture f;
+    f.start(4);
+    f.playTo(45);
+    f.match.b38Click();
+    f.playTo(89);
+    f.g.s.Eneref = 1; // the opponent's referee: DATM 1, the stewards, then pressure
+    f.g.s.PTember = 5;
+    f.host.whileBoxOpen = [&] {
+        for (int i = 0; i < 3; ++i)
+            f.match.tick();
+    };
+    f.match.b54Click();
+    EXPECT_EQ(f.host.boxes.back().text, "Πετάξτε έξω τον κύριο σας παρακαλώ!");
+    EXPECT_EQ(f.match.minute(), 89);
+    EXPECT_EQ(f.aftermatches, 0);
+    EXPECT_EQ(f.g.s.BH, 1);
+    f.host.whileBoxOpen = nullptr;
+    f.match.tick();
+    EXPECT_EQ(f.aftermatches, 1);
 }
 
 TEST(LiveMatch, EuropeanFullTimeUsesTheEuropeanHookWhenThereIsOne) {
