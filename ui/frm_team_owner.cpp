@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 
+#include "core/affairs/endings.h"
 #include "core/shell/next_event.h"
 #include "core/shell/screens.h"
 #include "ui/shell.h"
@@ -83,7 +84,6 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     const Spec later[] = {
         {"B10", "10.bmp", "Πούλα τον επιλεγμένο ποδοσφαιριστή", 50, 1080, 2685, 450},
         {"b4", "4.bmp", "Απέλυσε αυτόν τον άχρηστο προπονητή!", 50, 2160, 2535, 375},
-        {"b3", "3.bmp", "Δες τι λένε οι παίκτες για τις εντολές σου", 50, 3240, 2535, 375},
         {"b12", "12.bmp", "Στήσε νίκη της ομάδας σου για τον επόμενο αγώνα", 50, 4200, 1770, 615},
         {"b13", "13.bmp", "Στήσε ισοπαλία για τον επόμενο αγώνα", 50, 4870, 1770, 615},
         {"b14", "14.bmp", "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα", 50, 5550, 1770, 615},
@@ -104,6 +104,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         if (std::string(s.name) == "b8") b8_ = b;
     }
 
+    auto* b3 = addButton(QStringLiteral("b3"),
+                         QStringLiteral("Δες τι λένε οι παίκτες για τις εντολές σου"),
+                         QStringLiteral("3.bmp"), 50, 3240, 2535, 375);
     auto* b11 = addButton(QStringLiteral("b11"),
                           QStringLiteral("Δες τη σειρά των παιχνιδιών της ομάδας σου και των "
                                          "αντιπάλων"),
@@ -134,6 +137,7 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         b->hide();
     }
 
+    connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
     connect(b11, &QAbstractButton::clicked, this, [this] {
         shell_.cue(Cue::kubi);
         shell_.show(Screen::frmSchedule);
@@ -150,14 +154,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         shell_.cue(Cue::kubi);
         shell_.show(Screen::frmLInfo);
     });
-#ifdef ZELVORIA_HAVE_MATCH_SCREEN
+    // The league week: the announcement, the other matches, then the live
+    // match or a fixed result; the newspaper brings the screen back.
     connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });
-#else
-    // The league week needs the live match screen to play the own match; a
-    // week that played only the other matches would leave the table wrong,
-    // so b16 waits for that screen.
-    b16_->setEnabled(false);
-#endif
 }
 
 QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip,
@@ -182,6 +181,8 @@ QLabel* FrmTeamOwner::label(const QString& name) const { return findChild<QLabel
 QComboBox* FrmTeamOwner::combo(const QString& name) const { return findChild<QComboBox*>(name); }
 
 void FrmTeamOwner::refresh(std::uint32_t what) {
+    // After a career's end nothing on this screen can be clicked again.
+    setEnabled(!gameOver(shell_.game()));
     if (what & (ChangeMoney | ChangeWeek | ChangePower | ChangeMorale)) refreshLabels();
     if (what & (ChangeTable | ChangeWeek)) refreshTable();
     if (what & ChangeLists) fillCombos();
@@ -249,9 +250,8 @@ void FrmTeamOwner::refreshNextEvent() {
     // b16 is never hidden; while an image covers it, it takes no clicks of
     // its own, not even from the keyboard.
     b16_->setFocusPolicy(due.b16Covered() ? Qt::NoFocus : Qt::StrongFocus);
-#ifdef ZELVORIA_HAVE_MATCH_SCREEN
+    // After week 34 the season is over and only the season-end image is left.
     b16_->setEnabled(due.b16Enabled);
-#endif
     setButtonFile(b8_, shell_.game().s.Europe < 1 ? QStringLiteral("8b.bmp")
                                                    : QStringLiteral("8.bmp"));
 }

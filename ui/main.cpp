@@ -85,10 +85,14 @@ int main(int argc, char** argv) {
                                         QStringLiteral("Seed the game's chance with N, for "
                                                        "reproducible play."),
                                         QStringLiteral("N"));
+    const QCommandLineOption tickOption(QStringLiteral("match-tick-ms"),
+                                        QStringLiteral("Let one minute of the live match last N "
+                                                       "milliseconds (default: 500)."),
+                                        QStringLiteral("N"), QStringLiteral("500"));
     const QCommandLineOption probeOption(QStringLiteral("startup-probe"),
                                          QStringLiteral("Print the time of the first frame and "
                                                         "quit (for measurements)."));
-    parser.addOptions({dataDirOption, scaleOption, seedOption, probeOption});
+    parser.addOptions({dataDirOption, scaleOption, seedOption, tickOption, probeOption});
     parser.process(app);
 
     using namespace zelvoria;
@@ -122,6 +126,16 @@ int main(int argc, char** argv) {
         seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
     }
 
+    int matchTickMs = 500;
+    if (parser.isSet(tickOption)) {
+        bool ok = false;
+        matchTickMs = parser.value(tickOption).toInt(&ok);
+        if (!ok || matchTickMs < 1 || matchTickMs > 60000) {
+            std::fprintf(stderr, "Marvento: --match-tick-ms wants a whole number from 1 to 60000\n");
+            return 2;
+        }
+    }
+
     // The music rotation draws from its own stream: it runs on the clock, and
     // must not shift the draws of a seeded game.
     SeededRandom musicRandom(seed ^ 0x5bd1e9955bd1e995ULL);
@@ -131,6 +145,7 @@ int main(int argc, char** argv) {
     ui::Shell::Options options;
     options.seed = seed;
     options.sound = &sound;
+    options.matchTickMs = matchTickMs;
     ui::Shell shell(options);
 
     FirstFrameProbe probe;

@@ -9,7 +9,10 @@
 #include "core/shell/skin.h"
 #include "ui/frm_load_game.h"
 #include "ui/frm_main_w.h"
+#include "ui/frm_matchday.h"
+#include "ui/frm_news.h"
 #include "ui/frm_options.h"
+#include "ui/frm_prison.h"
 #include "ui/frm_save.h"
 #include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
@@ -62,6 +65,19 @@ FrmSchedule* Shell::frmSchedule() { return lazily(frmSchedule_); }
 FrmFull* Shell::frmFull() { return lazily(frmFull_); }
 FrmTeampowers* Shell::frmTeampowers() { return lazily(frmTeampowers_); }
 FrmLInfo* Shell::frmLInfo() { return lazily(frmLInfo_); }
+FrmMatchday* Shell::frmMatchday() {
+    const bool fresh = !frmMatchday_;
+    auto* screen = lazily(frmMatchday_);
+    if (fresh) screen->setTickInterval(options_.matchTickMs);
+    return screen;
+}
+FrmNews* Shell::frmNews() { return lazily(frmNews_); }
+FrmPrison* Shell::frmPrison() { return lazily(frmPrison_); }
+
+void Shell::setMatchTickMs(int milliseconds) {
+    options_.matchTickMs = milliseconds;
+    if (frmMatchday_) frmMatchday_->setTickInterval(milliseconds);
+}
 Frmwait* Shell::frmwait() {
     if (!frmwait_) frmwait_ = std::make_unique<Frmwait>();
     return frmwait_.get();
@@ -80,12 +96,17 @@ GameScreen* Shell::screen(Screen s) {
     case Screen::frmFull: return frmFull();
     case Screen::frmTeampowers: return frmTeampowers();
     case Screen::frmLInfo: return frmLInfo();
+    case Screen::FrmMatchday: return frmMatchday();
+    case Screen::frmNews: return frmNews();
+    case Screen::frmPrison: return frmPrison();
     default: return nullptr;
     }
 }
 
 BoxAnswer Shell::box(BoxIcon icon, BoxButtons buttons, const std::string& title,
                      const std::string& text) {
+    // The match clock stands still while a box of the match is open.
+    if (frmMatchday_) frmMatchday_->followClock();
     return askBox(QApplication::activeWindow(), &icon, buttons, qs(title), qs(text));
 }
 
@@ -97,6 +118,10 @@ void Shell::show(Screen s) {
     case Screen::frmTeampowers: frmTeampowers()->open(); return;
     case Screen::frmSave: frmSave()->ProSave(); return;
     case Screen::frmLoadGame: frmLoadGame()->ProLoad(); return;
+    case Screen::FrmMatchday: frmMatchday()->open(); return;
+    case Screen::frmNews: frmNews()->open(); return;
+    case Screen::frmPrison: frmPrison()->open(); return;
+    case Screen::FrmTeamOwner: frmTeamOwner()->refresh(ChangeAll); break;
     default: break;
     }
     if (GameScreen* w = screen(s)) {
@@ -122,6 +147,14 @@ void Shell::hide(Screen s) {
     case Screen::frmFull: w = frmFull_.get(); break;
     case Screen::frmTeampowers: w = frmTeampowers_.get(); break;
     case Screen::frmLInfo: w = frmLInfo_.get(); break;
+    case Screen::FrmMatchday:
+        if (frmMatchday_) frmMatchday_->closeMatch();
+        return;
+    case Screen::frmGoal:
+        if (frmMatchday_) w = frmMatchday_->frmGoal();
+        break;
+    case Screen::frmNews: w = frmNews_.get(); break;
+    case Screen::frmPrison: w = frmPrison_.get(); break;
     default: break;
     }
     if (w) w->hide();
@@ -137,11 +170,14 @@ void Shell::changed(std::uint32_t what) {
         QWidget* screens[] = {frmMainW_.get(),   frmWelcome_.get(),    frmTeamOwner_.get(),
                               frmOptions_.get(), frmSave_.get(),       frmLoadGame_.get(),
                               frmSchedule_.get(), frmFull_.get(),      frmTeampowers_.get(),
-                              frmLInfo_.get()};
+                              frmLInfo_.get(), frmMatchday_.get(), frmNews_.get(),
+                              frmPrison_.get()};
         for (QWidget* w : screens)
             if (auto* screen = static_cast<GameScreen*>(w)) screen->reloadPictures();
     }
     frmTeamOwner()->refresh(what);
+    if ((what & ChangeMatch) && frmMatchday_) frmMatchday_->refresh();
+    if (frmPrison_ && frmPrison_->isVisible()) frmPrison_->refresh();
 }
 
 void Shell::startDefaultGame() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/match/dressing_rooms.h"
 #include "core/host.h"
 #include "core/random.h"
 
@@ -30,6 +31,9 @@ class FrmSchedule;
 class FrmFull;
 class FrmTeampowers;
 class FrmLInfo;
+class FrmMatchday;
+class FrmNews;
+class FrmPrison;
 
 // The game program: owns the running game, implements the Host port for the
 // rules (boxes, screens, sound cues, redraws) and holds the screens, which
@@ -47,6 +51,8 @@ public:
         QString workDir;
         // How the program ends; the application's quit when empty.
         std::function<void()> onQuit;
+        // One minute of the live match clock.
+        int matchTickMs = 500;
     };
 
     explicit Shell(const Options& options);
@@ -79,6 +85,14 @@ public:
     FrmFull* frmFull();
     FrmTeampowers* frmTeampowers();
     FrmLInfo* frmLInfo();
+    FrmMatchday* frmMatchday();
+    FrmNews* frmNews();
+    FrmPrison* frmPrison();
+
+    // The two half-time dressing rooms keep their lines for the whole run.
+    DressingRooms& dressingRooms() { return rooms_; }
+    // One minute of the live match clock, from the next tick on.
+    void setMatchTickMs(int milliseconds);
 
     // The title screen's start with the default clubs: the wait box, then
     // after the pause the default world and the welcome screen.
@@ -101,6 +115,7 @@ private:
     SeededRandom random_;
     Game game_;
     QTimer timer2_;
+    DressingRooms rooms_;
 
     std::unique_ptr<FrmMainW> frmMainW_;
     std::unique_ptr<FrmWelcome> frmWelcome_;
@@ -113,6 +128,9 @@ private:
     std::unique_ptr<FrmFull> frmFull_;
     std::unique_ptr<FrmTeampowers> frmTeampowers_;
     std::unique_ptr<FrmLInfo> frmLInfo_;
+    std::unique_ptr<FrmMatchday> frmMatchday_;
+    std::unique_ptr<FrmNews> frmNews_;
+    std::unique_ptr<FrmPrison> frmPrison_;
 };
 
 } // namespace zelvoria::ui

@@ -1,0 +1,428 @@
+// The league week on the real screens: the next-event button, the live
+// match with its dressing rooms, the newspaper and the way back.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "core/affairs/endings.h"
+#include "core/results/newspaper.h"
+#include "core/season/calendar.h"
+#include "core/shell/screens.h"
+#include "ui/frm_matchday.h"
+#include "ui/frm_news.h"
+#include "ui/frm_prison.h"
+#include "ui/frm_team_owner.h"
+#include "ui/frm_welcome.h"
+#include "ui/ui_kit.h"
+#include "ui_test_support.h"
+
+namespace zelvoria::ui::test {
+namespace {
+
+const QString kOk = QStringLiteral("Εντάξει");
+const QString kCancel = QStringLiteral("Άκυρο");
+const QString kYes = QStringLiteral("Ναι");
+const QString kNo = QStringLiteral("Όχι");
+
+// Answers the boxes of a week in the order they must come. A scripted answer
+// may run an action first, while its box is open (the nested event loop of
+// the game is running then). Once the script is used up, boxes with a single
+// OK are answered and written down (the week's reports depend on the
+// result); any other box fails the test.
+class WeekBoxes : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    WeekBoxes() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+    WeekBoxes& expect(const QString& text, const QString& button,
+                      std::function<void()> whileOpen = {}) {
+        script_.push_back({text, button, std::move(whileOpen)});
+        return *this;
+    }
+    bool done() const { return script_.empty(); }
+    const std::vector<Seen>& seen() const { return seen_; }
+    const Seen* find(const QString& title) const {
+        for (const auto& s : seen_)
+            if (s.title == title) return &s;
+        return nullptr;
+    }
+
+private:
+    struct Step {
+        QString text;
+        QString button;
+        std::function<void()> whileOpen;
+    };
+
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        Seen s{box->windowTitle(), box->text(), box->icon(), {}};
+        for (auto* b : box->buttons()) s.buttons << b->text();
+        seen_.push_back(s);
+
+        QString wanted;
+        if (!script_.empty()) {
+            Step step = script_.front();
+            script_.pop_front();
+            EXPECT_EQ(s.text, step.text) << "box titled " << s.title.toStdString();
+            if (step.whileOpen) step.whileOpen();
+            wanted = step.button;
+        } else if (s.buttons == QStringList{kOk}) {
+            wanted = kOk;
+        } else {
+            ADD_FAILURE() << "unexpected box: " << s.text.toStdString();
+        }
+        for (auto* b : box->buttons()) {
+            if (b->text() == wanted) {
+                QTimer::singleShot(0, b, [b] { b->click(); });
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << wanted.toStdString() << " on " << s.text.toStdString();
+        QTimer::singleShot(0, box, [box] { box->reject(); });
+    }
+
+    QTimer timer_;
+    std::deque<Step> script_;
+    std::vector<Seen> seen_;
+};
+
+QString labelText(QWidget* screen, const char* name) {
+    auto* l = screen->findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<no label>");
+}
+
+// The main screen of a new game with the welcome screen's defaults and a
+// fast match clock.
+struct Week {
+    Week() {
+        f.reachWelcome();
+        boxes.expect(qs(kWarningText), kOk);
+        clickButton(f.shell->frmWelcome(), QStringLiteral("b26"));
+        EXPECT_TRUE(boxes.done());
+        f.shell->setMatchTickMs(1);
+    }
+    Game& game() { return f.shell->game(); }
+    GameState& s() { return f.shell->game().s; }
+    FrmTeamOwner* main() { return f.shell->frmTeamOwner(); }
+    FrmMatchday* matchday() { return f.shell->frmMatchday(); }
+    FrmNews* news() { return f.shell->frmNews(); }
+
+    QString announcement() const {
+        const GameState& st = f.shell->game().s;
+        return qs(st.TeamNames[18] + " - " + st.TeamNames[static_cast<std::size_t>(st.opon)]) +
+               (ownClubAway(st.Year, st.week) ? QStringLiteral("    Εκτός έδρας")
+                                              : QStringLiteral("    Εντός έδρας"));
+    }
+    // The boxes from b16 to the kick-off.
+    void expectKickOff() {
+        boxes.expect(announcement(), kOk);
+        if (ownClubAway(s().Year, s().week))
+            boxes.expect(QStringLiteral("Πως θα μετακινηθούμε πρόεδρε; Να πάρουμε το "
+                                        "αεροπλάνο; (Κόστος:2.000.000)"),
+                         kYes);
+    }
+    // Waits until the clock stands at half time with its box answered.
+    bool reachHalfTime() {
+        return waitUntil([this] {
+            LiveMatch* m = matchday()->match();
+            return boxes.done() && m && m->minute() == 45 && !m->clockRunning();
+        });
+    }
+
+    ShellFixture f;
+    WeekBoxes boxes;
+};
+
+TEST(LeagueWeek, CancelledAnnouncementKeepsTheWeekAndB16StaysUsable) {
+    Week w;
+    const Money money = w.s().Money;
+    const int opponent = w.s().opon;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        w.boxes.expect(w.announcement(), kCancel);
+        clickButton(w.main(), QStringLiteral("b16"));
+        ASSERT_TRUE(w.boxes.done());
+        const auto& box = w.boxes.seen().back();
+        EXPECT_EQ(box.title, QStringLiteral("1η. Αγωνιστική"));
+        EXPECT_EQ(box.buttons, (QStringList{kOk, kCancel}));
+        EXPECT_EQ(w.s().week, 1);
+        EXPECT_EQ(w.s().Money, money);
+        EXPECT_EQ(w.s().opon, opponent);
+        EXPECT_TRUE(w.main()->isVisible());
+        EXPECT_TRUE(w.main()->button(QStringLiteral("b16"))->isEnabled());
+        EXPECT_FALSE(w.f.shell->frmMatchday()->isVisible());
+    }
+    for (int row = 1; row <= 18; ++row)
+        EXPECT_EQ(labelText(w.main(), QStringLiteral("lblpoint_%1").arg(row).toLatin1()),
+                  QStringLiteral("0"));
+}
+
+TEST(LeagueWeek, AWholeWeekWithAHalfTimeTalkBringsWeekTwo) {
+    Week w;
+    GameState& s = w.s();
+    const int firstOpponent = s.opon;
+    const bool away = ownClubAway(1, 1);
+    const std::string ownName = s.TeamNames[18];
+    const std::string opponentName = s.TeamNames[static_cast<std::size_t>(firstOpponent)];
+
+    w.expectKickOff();
+    // The clock stands still while the half-time box is open.
+    w.boxes.expect(QStringLiteral("Ημίχρονο."), kOk,
+                   [&w] { EXPECT_FALSE(w.matchday()->clock().isActive()); });
+    clickButton(w.main(), QStringLiteral("b16"));
+    FrmMatchday* md = w.matchday();
+    EXPECT_TRUE(md->isVisible());
+    EXPECT_FALSE(w.main()->isVisible());
+    ASSERT_TRUE(w.reachHalfTime());
+
+    EXPECT_EQ(w.boxes.seen()[1].title, QStringLiteral("1η. Αγωνιστική"));
+    EXPECT_FALSE(md->clock().isActive());
+    EXPECT_EQ(labelText(md, "lbltime"), QStringLiteral("45"));
+    EXPECT_EQ(labelText(md, "lblfr1"), qs(opponentName));
+    EXPECT_EQ(labelText(md, "lblfr2"), qs(ownName));
+    EXPECT_EQ(labelText(md, "lblfr3"), QString::number(s.vsscor));
+    EXPECT_EQ(labelText(md, "lblfr4"), QString::number(s.myscor));
+    const int ownTop = md->label(QStringLiteral("lblfr2"))->y();
+    const int opponentTop = md->label(QStringLiteral("lblfr1"))->y();
+    if (away) {
+        EXPECT_EQ(labelText(md, "lblTickets"), QStringLiteral("Εκτός έδρας"));
+        EXPECT_EQ(labelText(md, "lblIn"), QStringLiteral("0"));
+        EXPECT_LT(opponentTop, ownTop);
+    } else {
+        EXPECT_EQ(labelText(md, "lblTickets"), qs(s.Tickets.plain()));
+        EXPECT_EQ(labelText(md, "lblIn"), qs(s.Yan.plain()));
+        EXPECT_LT(ownTop, opponentTop);
+    }
+
+    // The club's dressing room: the bonus line doubles as the win bonus.
+    const Money prim = s.Prim;
+    const int mystr = s.mystr;
+    clickButton(md, QStringLiteral("b39"));
+    FrmAdorders* room = md->frmAdorders();
+    ASSERT_TRUE(room->isVisible());
+    EXPECT_EQ(room->list()->count(), 10);
+    room->list()->setCurrentRow(9);
+    clickButton(room, QStringLiteral("b55"));
+    EXPECT_FALSE(room->isVisible());
+    EXPECT_EQ(s.Prim, prim + Money(7'000'000));
+    EXPECT_EQ(s.mystr, mystr + 5);
+    EXPECT_EQ(w.main()->combo(QStringLiteral("CboOrders"))->currentIndex(), 0);
+    EXPECT_EQ(w.f.shell->dressingRooms().lboAdorders, 9);
+
+    // A second visit is refused; the referee's room is still open to him.
+    w.boxes.expect(QStringLiteral("Τι πάλι;..."), kOk);
+    clickButton(md, QStringLiteral("b39"));
+    EXPECT_TRUE(w.boxes.done());
+    EXPECT_EQ(w.boxes.seen().back().title, QStringLiteral("Επίσκεψη στα αποδυτήρια της ομάδας:"));
+    EXPECT_FALSE(room->isVisible());
+
+    w.boxes.expect(QStringLiteral("Τέλος του ματς."), kOk);
+    clickButton(md, QStringLiteral("b43"));
+    EXPECT_TRUE(md->clock().isActive());
+    ASSERT_TRUE(waitUntil([&w] { return w.news()->isVisible(); }));
+    ASSERT_TRUE(w.boxes.done());
+
+    // Full time: the match screen and its windows are gone, the newspaper is up.
+    EXPECT_FALSE(md->isVisible());
+    EXPECT_FALSE(md->frmGoal()->isVisible());
+    EXPECT_FALSE(md->clock().isActive());
+    EXPECT_EQ(s.week, 2);
+    const FrontPage& page = frontPage(w.game());
+    FrmNews* news = w.news();
+    EXPECT_EQ(news->label(QStringLiteral("lblFrontp"))->text(), qs(page.headline));
+    EXPECT_EQ(news->label(QStringLiteral("lblFrontp2"))->text(), qs(page.article));
+    EXPECT_FALSE(page.headline.empty());
+    EXPECT_EQ(news->fotog(), page.photo);
+    EXPECT_FALSE(news->label(QStringLiteral("Image2"))->pixmap().isNull());
+    EXPECT_FALSE(news->label(QStringLiteral("Image1"))->pixmap().isNull());
+    EXPECT_EQ(news->command1()->text(), QStringLiteral("Μμμμ..."));
+
+    news->command1()->click();
+    EXPECT_FALSE(news->isVisible());
+    FrmTeamOwner* main = w.main();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(labelText(main, "LblWeek"), QStringLiteral("2"));
+    EXPECT_EQ(labelText(main, "LblAmount"), qs(s.Money.plain()));
+    EXPECT_EQ(s.opon, opponentOfWeek(1, 2));
+    EXPECT_NE(s.opon, firstOpponent);
+    int shownPoints = 0;
+    for (int row = 1; row <= 18; ++row) {
+        const auto& r = w.game().lists.table[static_cast<std::size_t>(row)];
+        EXPECT_EQ(labelText(main, QStringLiteral("lblp1_%1").arg(row).toLatin1()), qs(r.name));
+        shownPoints +=
+            labelText(main, QStringLiteral("lblpoint_%1").arg(row).toLatin1()).toInt();
+    }
+    // Nine matches played: two points each for draws up to three for wins.
+    EXPECT_GE(shownPoints, 18);
+    EXPECT_LE(shownPoints, 27);
+
+    // The next announcement names the new opponent.
+    w.boxes.expect(w.announcement(), kCancel);
+    clickButton(main, QStringLiteral("b16"));
+    EXPECT_TRUE(w.boxes.done());
+    EXPECT_EQ(w.boxes.seen().back().title, QStringLiteral("2η. Αγωνιστική"));
+    EXPECT_TRUE(w.boxes.seen().back().text.contains(
+        qs(s.TeamNames[static_cast<std::size_t>(opponentOfWeek(1, 2))])));
+}
+
+// Plays from b16 to the newspaper: half time is left at once with b43.
+void playToNewspaper(Week& w) {
+    w.expectKickOff();
+    w.boxes.expect(QStringLiteral("Ημίχρονο."), kOk);
+    clickButton(w.main(), QStringLiteral("b16"));
+    ASSERT_TRUE(w.reachHalfTime());
+    w.boxes.expect(QStringLiteral("Τέλος του ματς."), kOk);
+    clickButton(w.matchday(), QStringLiteral("b43"));
+}
+
+TEST(LeagueWeek, FullTimeRunsTheResultsOnceWhileTheClockKeepsFiring) {
+    Week w;
+    FrmMatchday* md = w.matchday();
+    w.expectKickOff();
+    w.boxes.expect(QStringLiteral("Ημίχρονο."), kOk);
+    clickButton(w.main(), QStringLiteral("b16"));
+    ASSERT_TRUE(w.reachHalfTime());
+
+    int weekDuringBox = 0;
+    w.boxes.expect(QStringLiteral("Τέλος του ματς."), kOk, [&] {
+        // The timer goes on firing into the open box, and ticks come in by hand.
+        md->clock().start(1);
+        for (int i = 0; i < 20; ++i) {
+            md->clockTick();
+            QTest::qWait(2);
+        }
+        weekDuringBox = w.s().week;
+    });
+    clickButton(md, QStringLiteral("b43"));
+    ASSERT_TRUE(waitUntil([&w] { return w.news()->isVisible(); }));
+    EXPECT_EQ(weekDuringBox, 1);
+    EXPECT_EQ(w.s().week, 2);
+
+    const FrontPage page = frontPage(w.game());
+    const int photo = w.news()->fotog();
+    for (int i = 0; i < 20; ++i) md->clockTick();
+    QTest::qWait(20);
+    EXPECT_EQ(w.s().week, 2);
+    EXPECT_FALSE(md->clock().isActive());
+    EXPECT_EQ(frontPage(w.game()).headline, page.headline);
+    EXPECT_EQ(w.news()->fotog(), photo);
+    EXPECT_TRUE(w.boxes.done());
+}
+
+TEST(LeagueWeek, B3ShowsThePlayersAnswerToTheChosenOrder) {
+    Week w;
+    const QString sold = QStringLiteral(
+        "Ποιόν νομίζεις πως κοροϊδεύεις; Πούλησες τον αγώνα και θέλουμε το μερίδιο μας!");
+    struct Case {
+        int position;
+        bool matchSold;
+        QString answer;
+    };
+    const Case cases[] = {
+        {0, false, QStringLiteral("Πρόεδρε μας κάνεις ευτυχισμένους!")},
+        {1, false, QStringLiteral("Εντάξει Πρόεδρε...")},
+        {2, false, QStringLiteral("Θα τα δώσουμε όλα πρόεδρε!")},
+        {3, false, QStringLiteral("Δε μας αρέσει αυτό πρόεδρε και θέλουμε 4.000.000!")},
+        {4, false, QStringLiteral("Δε μας αρέσει αυτό πρόεδρε και θέλουμε 8.000.000!")},
+        {0, true, sold},
+        {4, true, QStringLiteral("Δε μας αρέσει αυτό πρόεδρε και θέλουμε 8.000.000!")},
+    };
+    QComboBox* orders = w.main()->combo(QStringLiteral("CboOrders"));
+    for (const Case& c : cases) {
+        w.s().matchloose = c.matchSold ? 1 : 0;
+        orders->setCurrentIndex(c.position);
+        emit orders->activated(c.position);
+        w.boxes.expect(c.answer, kOk);
+        clickButton(w.main(), QStringLiteral("b3"));
+        ASSERT_TRUE(w.boxes.done()) << c.position;
+        EXPECT_EQ(w.boxes.seen().back().title, QStringLiteral("Οι παίκτες σου λένε:"));
+        EXPECT_EQ(w.boxes.seen().back().icon, QMessageBox::Warning);
+    }
+    EXPECT_EQ(w.s().week, 1);
+}
+
+TEST(LeagueWeek, DebtsAfterTheMatchEndOnTheGameOverScreen) {
+    Week w;
+    w.s().Money = Money(-100'000'000);
+    playToNewspaper(w);
+    w.boxes.expect(QStringLiteral("Πρόεδρε, χρωστάς περισσότερα από 50.000.000! Αυτό είναι "
+                                  "το τέλος!"),
+                   kOk);
+    FrmPrison* prison = w.f.shell->frmPrison();
+    ASSERT_TRUE(waitUntil([&] { return prison->isVisible(); }));
+    EXPECT_TRUE(w.boxes.done());
+    EXPECT_FALSE(w.news()->isVisible());
+    EXPECT_FALSE(w.matchday()->isVisible());
+    EXPECT_FALSE(w.main()->isVisible());
+    EXPECT_FALSE(w.main()->isEnabled());
+    EXPECT_FALSE(prison->image(1)->isVisible());
+    EXPECT_FALSE(prison->image(2)->isVisible());
+    EXPECT_TRUE(prison->image(3)->isVisible());
+    EXPECT_EQ(prison->label1()->text(),
+              QStringLiteral("Η ομάδα ") + qs(w.s().TeamNames[18]) + QStringLiteral(" χρεωκόπησε!"));
+    clickButton(prison, QStringLiteral("b79"));
+    EXPECT_EQ(w.f.quits, 1);
+}
+
+TEST(LeagueWeek, AfterTheLastWeekTheSeasonStops) {
+    Week w;
+    w.s().week = 34;
+    w.s().opon = opponentOfWeek(1, 34);
+    w.f.shell->changed(ChangeAll);
+    playToNewspaper(w);
+    ASSERT_TRUE(waitUntil([&w] { return w.news()->isVisible(); }));
+    w.news()->command1()->click();
+    FrmTeamOwner* main = w.main();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(labelText(main, "LblWeek"), QStringLiteral("35"));
+    EXPECT_FALSE(main->button(QStringLiteral("b16"))->isEnabled());
+    EXPECT_TRUE(main->button(QStringLiteral("command12"))->isVisible());
+    EXPECT_TRUE(w.boxes.done());
+}
+
+// Every front page stands whole on the page: no headline or article loses
+// its end, whatever its size and layout.
+TEST(Newspaper, EveryFrontPageFitsItsLabels) {
+    Week w;
+    FrmNews* news = w.news();
+    for (int page = 1; page <= 13; ++page) {
+        for (int q : {1, 8}) {
+            for (const Money money : {Money(0), Money(250'000'000)}) {
+                w.s().Page = page;
+                w.s().LastPage = 0;
+                w.s().Money = money;
+                fillFrontPage(w.game(), q);
+                news->open();
+                for (const char* name : {"lblFrontp", "lblFrontp2"}) {
+                    QLabel* l = news->label(QString::fromLatin1(name));
+                    const QRect room(QPoint(0, 0), l->contentsRect().size());
+                    const QRect needed = QFontMetrics(l->font()).boundingRect(
+                        room, static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
+                    EXPECT_LE(needed.height(), room.height()) << name << " page " << page;
+                    EXPECT_LE(needed.width(), room.width()) << name << " page " << page;
+                }
+                const QRect headline = news->label(QStringLiteral("lblFrontp"))->geometry();
+                EXPECT_LE(headline.bottom(), news->label(QStringLiteral("Image2"))->y())
+                    << "page " << page;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zelvoria::ui::test

@@ -1,0 +1,325 @@
+#include "ui/frm_matchday.h"
+
+#include <QGuiApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "ui/shell.h"
+#include "ui/ui_kit.h"
+
+namespace zelvoria::ui {
+
+namespace {
+
+constexpr int kMatchWidth = 6720;
+constexpr int kMatchHeight = 3300;
+// The two rows of the scoreboard in the match picture: the upper and the
+// lower half of its board.
+constexpr int kUpperRowTop = 360;
+constexpr int kLowerRowTop = 1185;
+constexpr int kRowHeight = 495;
+
+constexpr int kRoomWidth = 7200;
+constexpr int kRoomHeight = 5400;
+
+const QString kBackTip = QStringLiteral("Επιστροφή στις κερκίδες");
+
+QString roomListStyle() {
+    return QStringLiteral(
+        "QListWidget { background: rgba(255, 255, 255, 235); color: black;"
+        " border: 1px solid #404040; }"
+        "QListWidget::item { padding: 3px 2px; border-bottom: 1px solid #d0d0d0; }"
+        "QListWidget::item:selected { background: #1f4e8c; color: white; }");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- frmGoal
+
+FrmGoal::FrmGoal(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    setObjectName(QStringLiteral("frmGoal"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(tw(1905), tw(1410));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+void FrmGoal::reloadPictures() {
+    picture_ = loadPicture(QStringLiteral("Pic/Pic15.bmp"), size());
+    update();
+}
+
+void FrmGoal::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(rect(), picture_);
+}
+
+void FrmGoal::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
+// ---------------------------------------------------------- dressing rooms
+
+DressingRoomWindow::DressingRoomWindow(FrmMatchday& matchday, const QString& name,
+                                       const QString& caption, const QString& background,
+                                       const QString& picture, const QString& listName,
+                                       const QString& listTip, const QString& buttonName,
+                                       const QString& buttonFile)
+    : GameScreen(name, caption, kRoomWidth, kRoomHeight), matchday_(matchday),
+      pictureFile_(picture) {
+    setBackground(background);
+    // The picture and the way back on the left, what to say on the right.
+    image1_ = addLabel(QStringLiteral("Image1"), {}, {}, 240, 780, 3000, 2000, Qt::AlignCenter);
+    back_ = addButton(buttonName, kBackTip, buttonFile, 802, 3000, 1875, 495);
+    setEscapeButton(back_);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(listName);
+    list_->setToolTip(listTip);
+    list_->setAccessibleName(listTip);
+    list_->setFont(gameFont(8.25, true));
+    list_->setWordWrap(true);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setStyleSheet(roomListStyle());
+    place(list_, 3420, 780, 3540, 4380);
+}
+
+void DressingRoomWindow::reloadPictures() {
+    GameScreen::reloadPictures();
+    image1_->setPixmap(loadPicture(pictureFile_, image1_->size()));
+}
+
+void DressingRoomWindow::showEvent(QShowEvent* event) {
+    GameScreen::showEvent(event);
+    // The list is as tall as its lines, wrapped at its width (less the
+    // padding of the style), and no taller than the room.
+    const QFontMetrics metrics(list_->font());
+    const int textWidth = list_->viewport()->width() - 8;
+    int height = 2 * list_->frameWidth() + 4;
+    for (int row = 0; row < list_->count(); ++row) {
+        const QRect text = metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap,
+                                                list_->item(row)->text());
+        height += text.height() + 7; // 3 + 3 padding and the rule below the line
+    }
+    list_->setFixedHeight(std::min(height, tw(4380)));
+}
+
+void DressingRoomWindow::showChoice(int line) {
+    QSignalBlocker block(list_);
+    if (line >= 0 && line < list_->count()) list_->setCurrentRow(line);
+    else list_->clearSelection();
+}
+
+FrmReflocker::FrmReflocker(FrmMatchday& matchday)
+    : DressingRoomWindow(matchday, QStringLiteral("frmReflocker"),
+                         QStringLiteral("Αποδυτήρια διαιτητή     (F1=Help)"),
+                         QStringLiteral("back27.jpg"), QStringLiteral("Pic/Pic8.bmp"),
+                         QStringLiteral("cboRefsay"),
+                         QStringLiteral("Διάλεξε τι θα πεις στο διαιτητή"), QStringLiteral("b54"),
+                         QStringLiteral("54.bmp")) {
+    for (const auto phrase : kRefereePhrases)
+        list()->addItem(QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size())));
+    connect(list(), &QListWidget::currentRowChanged, this,
+            [this](int row) { matchday_.chooseRefereePhrase(row); });
+    connect(backButton(), &QAbstractButton::clicked, this,
+            [this] { matchday_.leaveRefereeRoom(); });
+}
+
+FrmAdorders::FrmAdorders(FrmMatchday& matchday)
+    : DressingRoomWindow(matchday, QStringLiteral("frmAdorders"),
+                         QStringLiteral(" Τα αποδυτήρια της ομάδας σου     (F1=Help)"),
+                         QStringLiteral("back36.jpg"), QStringLiteral("Pic/Pic7.bmp"),
+                         QStringLiteral("lboAdorders"),
+                         QStringLiteral("Διάλεξε τι θα πεις στους παίκτες σου."),
+                         QStringLiteral("b55"), QStringLiteral("55.bmp")) {
+    for (const auto& talk : kTeamTalk)
+        list()->addItem(
+            QString::fromUtf8(talk.text.data(), static_cast<qsizetype>(talk.text.size())));
+    connect(list(), &QListWidget::currentRowChanged, this,
+            [this](int row) { matchday_.chooseTeamTalk(row); });
+    connect(backButton(), &QAbstractButton::clicked, this, [this] { matchday_.leaveOwnRoom(); });
+}
+
+// ------------------------------------------------------------ FrmMatchday
+
+FrmMatchday::FrmMatchday(Shell& shell)
+    : GameScreen(QStringLiteral("FrmMatchday"), QStringLiteral("Αγώνας     (F1=Help)"),
+                 kMatchWidth, kMatchHeight),
+      shell_(shell) {
+    setBackground(QStringLiteral("back21.jpg"));
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(500);
+    connect(&timer1_, &QTimer::timeout, this, [this] { clockTick(); });
+
+    auto name = [this](const char* object, const QString& tip) {
+        auto* l = addLabel(QString::fromLatin1(object), {}, tip, 0, 0, 0, 0);
+        l->setFont(gameFont(14));
+        l->setIndent(tw(90));
+        return l;
+    };
+    auto goals = [this](const char* object, const QString& tip) {
+        auto* l = addLabel(QString::fromLatin1(object), {}, tip, 0, 0, 0, 0, Qt::AlignCenter);
+        l->setFont(gameFont(20));
+        return l;
+    };
+    lblfr1_ = name("lblfr1", QStringLiteral("Η αντίπαλη ομάδα"));
+    lblfr3_ = goals("lblfr3", QStringLiteral("Τα γκολ της αντίπαλης ομάδας"));
+    lblfr2_ = name("lblfr2", QStringLiteral("Η ομάδα σου"));
+    lblfr4_ = goals("lblfr4", QStringLiteral("Τα γκολ της ομάδας σου"));
+    placeRows(false);
+
+    const QString panel = QStringLiteral(
+        "color: white; background: rgba(0, 0, 0, 150); border-radius: %1px;")
+                              .arg(tw(60));
+    lbltime_ = addLabel(QStringLiteral("lbltime"), {},
+                        QStringLiteral("Ο χρόνος που περνάει. Η διάρκεια του αγώνα είναι 90 λεπτά"),
+                        2985, 1950, 750, 480, Qt::AlignCenter);
+    lbltime_->setFont(gameFont(15));
+    lblTickets_ = addLabel(QStringLiteral("lblTickets"), {}, QStringLiteral("Θεατές"), 810, 2010,
+                           1900, 375, Qt::AlignCenter);
+    lblIn_ = addLabel(QStringLiteral("lblIn"), {}, QStringLiteral("Έσοδα από τα εισιτήρια"),
+                      4010, 2010, 1900, 375, Qt::AlignCenter);
+    for (QLabel* l : {lbltime_, lblTickets_, lblIn_}) l->setStyleSheet(panel);
+
+    auto* b38 = addButton(QStringLiteral("b38"),
+                          QStringLiteral("Μίλα στον διαιτητή  για να σε  βοηθήσει να κερδίσεις!"),
+                          QStringLiteral("38.bmp"), 274, 2640, 1875, 495);
+    auto* b43 = addButton(QStringLiteral("b43"), QStringLiteral("Συνέχισε τον αγώνα"),
+                          QStringLiteral("43.bmp"), 2423, 2640, 1875, 495);
+    auto* b39 = addButton(
+        QStringLiteral("b39"),
+        QStringLiteral("Μίλα στους παίκτες σου για να τους βοηθήσεις να κερδίσουν"),
+        QStringLiteral("39.bmp"), 4572, 2640, 1875, 495);
+    connect(b38, &QAbstractButton::clicked, this,
+            [this] { forward([](LiveMatch& m) { m.b38Click(); }); });
+    connect(b43, &QAbstractButton::clicked, this,
+            [this] { forward([](LiveMatch& m) { m.b43Click(); }); });
+    connect(b39, &QAbstractButton::clicked, this,
+            [this] { forward([](LiveMatch& m) { m.b39Click(); }); });
+
+    frmGoal_ = new FrmGoal(this);
+    frmReflocker_ = new FrmReflocker(*this);
+    frmAdorders_ = new FrmAdorders(*this);
+    // The rooms belong to the match screen but are windows of their own.
+    frmReflocker_->setParent(this, frmReflocker_->windowFlags());
+    frmAdorders_->setParent(this, frmAdorders_->windowFlags());
+}
+
+FrmMatchday::~FrmMatchday() { timer1_.stop(); }
+
+void FrmMatchday::placeRows(bool ownRowOnTop) {
+    const int opponentTop = ownRowOnTop ? kLowerRowTop : kUpperRowTop;
+    const int ownTop = ownRowOnTop ? kUpperRowTop : kLowerRowTop;
+    place(lblfr1_, 960, opponentTop, 3960, kRowHeight);
+    place(lblfr3_, 5010, opponentTop, 750, kRowHeight);
+    place(lblfr2_, 960, ownTop, 3960, kRowHeight);
+    place(lblfr4_, 5010, ownTop, 750, kRowHeight);
+}
+
+QLabel* FrmMatchday::label(const QString& name) const { return findChild<QLabel*>(name); }
+
+void FrmMatchday::setTickInterval(int milliseconds) {
+    timer1_.setInterval(milliseconds > 0 ? milliseconds : 1);
+}
+
+void FrmMatchday::reloadPictures() {
+    GameScreen::reloadPictures();
+    frmGoal_->reloadPictures();
+    frmReflocker_->reloadPictures();
+    frmAdorders_->reloadPictures();
+}
+
+void FrmMatchday::open() {
+    DressingRooms& rooms = shell_.dressingRooms();
+    if (match_) {
+        if (depth_ > 0) retired_.push_back(std::move(match_));
+        match_.reset();
+    }
+    match_ = std::make_unique<LiveMatch>(shell_.game(), rooms);
+    reloadPictures();
+    frmReflocker_->showChoice(rooms.cboRefsay);
+    frmAdorders_->showChoice(rooms.lboAdorders);
+    refresh();
+    show();
+    raise();
+    activateWindow();
+    ++depth_;
+    match_->load();
+    --depth_;
+    refresh();
+    followClock();
+}
+
+void FrmMatchday::refresh() {
+    if (!match_) return;
+    const MatchView& v = match_->view();
+    lbltime_->setText(qs(v.lbltime));
+    lblfr1_->setText(qs(v.lblfr1));
+    lblfr2_->setText(qs(v.lblfr2));
+    lblfr3_->setText(qs(v.lblfr3));
+    lblfr4_->setText(qs(v.lblfr4));
+    lblTickets_->setText(qs(v.lblTickets));
+    lblIn_->setText(qs(v.lblIn));
+    placeRows(v.ownRowOnTop);
+
+    const bool onScreen = isVisible();
+    frmGoal_->setVisible(onScreen && v.goalShown);
+    frmReflocker_->setVisible(onScreen && v.refereeRoomShown);
+    frmAdorders_->setVisible(onScreen && v.ownRoomShown);
+}
+
+void FrmMatchday::followClock() {
+    const bool running = match_ && match_->clockRunning();
+    if (!running) timer1_.stop();
+    else if (!timer1_.isActive()) timer1_.start();
+}
+
+template <typename Action> void FrmMatchday::forward(Action action) {
+    if (!match_) return;
+    LiveMatch& m = *match_;
+    ++depth_;
+    action(m);
+    --depth_;
+    if (depth_ == 0) retired_.clear();
+    refresh();
+    followClock();
+}
+
+void FrmMatchday::clockTick() {
+    forward([](LiveMatch& m) { m.tick(); });
+}
+
+void FrmMatchday::closeMatch() {
+    frmGoal_->hide();
+    frmReflocker_->hide();
+    frmAdorders_->hide();
+    hide();
+    followClock();
+}
+
+void FrmMatchday::leaveRefereeRoom() {
+    forward([](LiveMatch& m) { m.b54Click(); });
+}
+
+void FrmMatchday::leaveOwnRoom() {
+    forward([](LiveMatch& m) { m.b55Click(); });
+}
+
+void FrmMatchday::chooseRefereePhrase(int line) { shell_.dressingRooms().cboRefsay = line; }
+
+void FrmMatchday::chooseTeamTalk(int line) { shell_.dressingRooms().lboAdorders = line; }
+
+} // namespace zelvoria::ui

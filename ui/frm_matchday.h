@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QListWidget>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+#include "core/match/live_match.h"
+#include "ui/game_screen.h"
+
+namespace zelvoria::ui {
+
+class Shell;
+class FrmMatchday;
+
+// The goal window: a small white window in the middle of the screen whose
+// only content is the goal picture. It never takes the focus from the match.
+class FrmGoal final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmGoal(QWidget* parent);
+    void reloadPictures();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A dressing room visited at half time: its picture, the list of what the
+// president may say (always open) and the button back to the stands. The
+// window lives as long as the program, so the chosen line stays chosen from
+// match to match.
+class DressingRoomWindow : public GameScreen {
+    Q_OBJECT
+public:
+    QListWidget* list() const { return list_; }
+    PictureButton* backButton() const { return back_; }
+    void reloadPictures() override;
+    // Marks the line the rooms remember (none for -1).
+    void showChoice(int line);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+    DressingRoomWindow(FrmMatchday& matchday, const QString& name, const QString& caption,
+                       const QString& background, const QString& picture,
+                       const QString& listName, const QString& listTip,
+                       const QString& buttonName, const QString& buttonFile);
+
+    FrmMatchday& matchday_;
+
+private:
+    QString pictureFile_;
+    QLabel* image1_ = nullptr;
+    QListWidget* list_ = nullptr;
+    PictureButton* back_ = nullptr;
+};
+
+// The referee's dressing room.
+class FrmReflocker final : public DressingRoomWindow {
+    Q_OBJECT
+public:
+    explicit FrmReflocker(FrmMatchday& matchday);
+};
+
+// The club's own dressing room: the team talk.
+class FrmAdorders final : public DressingRoomWindow {
+    Q_OBJECT
+public:
+    explicit FrmAdorders(FrmMatchday& matchday);
+};
+
+// The live match: the two clubs and their goals, the minute, the gate, the
+// way to the two dressing rooms and the restart after half time. The screen
+// holds the match of the moment and its clock; the match itself decides
+// everything.
+class FrmMatchday final : public GameScreen {
+    Q_OBJECT
+public:
+    explicit FrmMatchday(Shell& shell);
+    ~FrmMatchday() override;
+
+    // The opening of a league or European match: a fresh match is loaded
+    // and the clock starts.
+    void open();
+    // Draws what the match shows now.
+    void refresh();
+    // Runs the clock exactly while the match says it runs.
+    void followClock();
+    // One beat of the clock (the timer's slot).
+    void clockTick();
+    // The match is over and the screen goes.
+    void closeMatch();
+    void reloadPictures() override;
+
+    void setTickInterval(int milliseconds);
+    QTimer& clock() { return timer1_; }
+    LiveMatch* match() const { return match_.get(); }
+    QLabel* label(const QString& name) const;
+    FrmGoal* frmGoal() const { return frmGoal_; }
+    FrmReflocker* frmReflocker() const { return frmReflocker_; }
+    FrmAdorders* frmAdorders() const { return frmAdorders_; }
+
+    // The rooms' buttons and lists.
+    void leaveRefereeRoom();
+    void leaveOwnRoom();
+    void chooseRefereePhrase(int line);
+    void chooseTeamTalk(int line);
+
+private:
+    // Runs a click on the match and brings the screen and its clock up to date.
+    template <typename Action> void forward(Action action);
+    void placeRows(bool ownRowOnTop);
+
+    Shell& shell_;
+    QTimer timer1_;
+    std::unique_ptr<LiveMatch> match_;
+    // Matches replaced while a call into them was still running; they go
+    // once every such call has returned.
+    std::vector<std::unique_ptr<LiveMatch>> retired_;
+    int depth_ = 0;
+
+    QLabel* lbltime_ = nullptr;
+    QLabel* lblfr1_ = nullptr;
+    QLabel* lblfr2_ = nullptr;
+    QLabel* lblfr3_ = nullptr;
+    QLabel* lblfr4_ = nullptr;
+    QLabel* lblTickets_ = nullptr;
+    QLabel* lblIn_ = nullptr;
+    FrmGoal* frmGoal_ = nullptr;
+    FrmReflocker* frmReflocker_ = nullptr;
+    FrmAdorders* frmAdorders_ = nullptr;
+};
+
+} // namespace zelvoria::ui
