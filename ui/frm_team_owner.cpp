@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 
 #include "core/affairs/endings.h"
+#include "core/club/finance_screens.h"
 #include "core/shell/next_event.h"
 #include "core/shell/screens.h"
+#include "ui/frm_fina.h"
+#include "ui/frm_loan.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -91,8 +94,6 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
          495},
         {"b20", "20.bmp", "Δες το γήπεδο", 5240, 2640, 1875, 495},
         {"b18", "18.bmp", "Δες τους οπαδούς ", 5240, 3240, 1875, 495},
-        {"b17", "17.bmp", "Δες τα οικονομικά της ομάδας", 5240, 3840, 1875, 495},
-        {"b15", "15.bmp", "Δανείσου χρήματα", 5240, 4440, 1875, 495},
         {"b8", "8b.bmp", "Δες τους αντιπάλους σου στην Ευρώπη", 5240, 5640, 1875, 495},
         {"b1", "1.bmp", "Αγόρασε τον επιλεγμένο παίκτη", 7200, 2760, 2175, 495},
         {"b2", "2.bmp", "Αγόρασε τον επιλεγμένο προπονητή", 7200, 3960, 2175, 495},
@@ -115,6 +116,10 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
                          QStringLiteral("5.bmp"), 5240, 5040, 1875, 495);
     auto* b7 = addButton(QStringLiteral("b7"), QStringLiteral("Επιλογές παιχνιδιού"),
                          QStringLiteral("7.bmp"), 5240, 6240, 1875, 495);
+    auto* b17 = addButton(QStringLiteral("b17"), QStringLiteral("Δες τα οικονομικά της ομάδας"),
+                          QStringLiteral("17.bmp"), 5240, 3840, 1875, 495);
+    auto* b15 = addButton(QStringLiteral("b15"), QStringLiteral("Δανείσου χρήματα"),
+                          QStringLiteral("15.bmp"), 5240, 4440, 1875, 495);
     auto* b19 = addButton(QStringLiteral("b19"),
                           QStringLiteral("Πληροφορίες για την έξοδο στην Ευρώπη και τους "
                                          "υποβιβασμούς"),
@@ -149,6 +154,12 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     connect(b7, &QAbstractButton::clicked, this, [this] {
         shell_.cue(Cue::kubi);
         shell_.show(Screen::frmOptions);
+    });
+    // The finance screen and the usurer; the usurer refuses a second loan
+    // before his screen opens.
+    connect(b17, &QAbstractButton::clicked, this, [this] { shell_.frmFina()->open(); });
+    connect(b15, &QAbstractButton::clicked, this, [this] {
+        if (b15Click(shell_.game())) shell_.frmLoan()->open();
     });
     connect(b19, &QAbstractButton::clicked, this, [this] {
         shell_.cue(Cue::kubi);

@@ -7,7 +7,9 @@
 #include "audio/sound_system.h"
 #include "core/setup/default_world.h"
 #include "core/shell/skin.h"
+#include "ui/frm_fina.h"
 #include "ui/frm_load_game.h"
+#include "ui/frm_loan.h"
 #include "ui/frm_main_w.h"
 #include "ui/frm_matchday.h"
 #include "ui/frm_news.h"
@@ -73,6 +75,8 @@ FrmMatchday* Shell::frmMatchday() {
 }
 FrmNews* Shell::frmNews() { return lazily(frmNews_); }
 FrmPrison* Shell::frmPrison() { return lazily(frmPrison_); }
+FrmFina* Shell::frmFina() { return lazily(frmFina_); }
+FrmLoan* Shell::frmLoan() { return lazily(frmLoan_); }
 
 void Shell::setMatchTickMs(int milliseconds) {
     options_.matchTickMs = milliseconds;
@@ -171,7 +175,7 @@ void Shell::changed(std::uint32_t what) {
                               frmOptions_.get(), frmSave_.get(),       frmLoadGame_.get(),
                               frmSchedule_.get(), frmFull_.get(),      frmTeampowers_.get(),
                               frmLInfo_.get(), frmMatchday_.get(), frmNews_.get(),
-                              frmPrison_.get()};
+                              frmPrison_.get(), frmFina_.get(), frmLoan_.get()};
         for (QWidget* w : screens)
             if (auto* screen = static_cast<GameScreen*>(w)) screen->reloadPictures();
     }

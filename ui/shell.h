@@ -34,6 +34,8 @@ class FrmLInfo;
 class FrmMatchday;
 class FrmNews;
 class FrmPrison;
+class FrmFina;
+class FrmLoan;
 
 // The game program: owns the running game, implements the Host port for the
 // rules (boxes, screens, sound cues, redraws) and holds the screens, which
@@ -88,6 +90,8 @@ public:
     FrmMatchday* frmMatchday();
     FrmNews* frmNews();
     FrmPrison* frmPrison();
+    FrmFina* frmFina();
+    FrmLoan* frmLoan();
 
     // The two half-time dressing rooms keep their lines for the whole run.
     DressingRooms& dressingRooms() { return rooms_; }
@@ -131,6 +135,8 @@ private:
     std::unique_ptr<FrmMatchday> frmMatchday_;
     std::unique_ptr<FrmNews> frmNews_;
     std::unique_ptr<FrmPrison> frmPrison_;
+    std::unique_ptr<FrmFina> frmFina_;
+    std::unique_ptr<FrmLoan> frmLoan_;
 };
 
 } // namespace zelvoria::ui

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/club/finances.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
 #include "core/setup/default_world.h"
@@ -282,6 +283,77 @@ TEST(SimPlayWeek, PassiveFliesToAwayMatches) {
     EXPECT_EQ(t->str, opponent + 10);
     EXPECT_GE(t->out, 1);
     EXPECT_LE(t->out, 10);
+}
+
+// Before each week the random president sets ticket prices, pays the extra
+// money for morale and borrows from the usurer through the screens' own
+// models; the passive one touches none of it.
+TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
+    for (const PolicyKind kind : {PolicyKind::Random, PolicyKind::Passive}) {
+        SCOPED_TRACE(policyName(kind));
+        SeededRandom rnd{21}, choices{22};
+        RecordingHost host{kind, choices};
+        Game g{rnd, host};
+        Edit(g);
+        acceptWelcome(g, WelcomeChoice{}, "");
+        g.s.Money = 100'000'000;
+        g.s.Morale = 20;
+        host.titles.clear();
+        const GameState start = g.s;
+
+        std::set<std::int64_t> prices;
+        int moraleRaises = 0;
+        int loans = 0;
+        // Total to repay in per cent of the cash lent, by period.
+        const std::map<std::int64_t, int> weeksOfPercent = {
+            {155, 1}, {190, 2}, {220, 3}, {240, 4}, {250, 5}};
+        for (int visit = 0; visit < 300; ++visit) {
+            if (g.s.Morale >= 65) g.s.Morale = 20;
+            if (visit % 10 == 0) {
+                g.s.Loan = 0; // repaid, so that the usurer lends again
+                g.s.PayLoanTime = 0;
+            }
+            const Currency money = g.s.Money;
+            const int morale = g.s.Morale;
+            const bool inDebt = g.s.Loan > Currency(0);
+            host.beforeWeek(g);
+            prices.insert(g.s.Tprice.whole());
+            const bool raised = g.s.Morale == morale + 5;
+            EXPECT_TRUE(raised || g.s.Morale == morale);
+            if (raised) ++moraleRaises;
+            const Currency lent = g.s.Money - money + (raised ? Currency(5'000'000) : Currency(0));
+            if (inDebt || g.s.Loan == Currency(0)) {
+                EXPECT_EQ(lent, Currency(0));
+                continue;
+            }
+            ++loans;
+            // A loan of the usurer's terms, booked through Loanfun.
+            EXPECT_EQ(lent.whole() % 10'000'000, 0);
+            EXPECT_GE(lent, Currency(10'000'000));
+            EXPECT_LE(lent, Currency(50'000'000));
+            const std::int64_t percent = g.s.Loan.whole() * 100 / lent.whole();
+            ASSERT_TRUE(weeksOfPercent.count(percent)) << g.s.Loan.plain();
+            EXPECT_EQ(g.s.Loan, lent / 100 * percent);
+            EXPECT_EQ(g.s.PayLoanTime, loanDueWeek(g.s.week, weeksOfPercent.at(percent)));
+        }
+        const auto count = [&host](const char* title) {
+            return std::count(host.titles.begin(), host.titles.end(), title);
+        };
+        if (kind == PolicyKind::Random) {
+            EXPECT_EQ(prices, (std::set<std::int64_t>{1000, 2000, 3000, 4000, 5000, 6000}));
+            EXPECT_GT(moraleRaises, 0);
+            EXPECT_GT(loans, 0);
+            // The usurer turned him away while a loan was running.
+            EXPECT_GT(count("Ο Τοκογλύφος λέει:"), 0);
+            EXPECT_GT(count("Δώσε έξτρα χρήματα:"), moraleRaises);
+        } else {
+            EXPECT_EQ(prices, std::set<std::int64_t>{start.Tprice.whole()});
+            EXPECT_EQ(moraleRaises, 0);
+            EXPECT_EQ(loans, 0);
+            EXPECT_EQ(g.s.Money, start.Money);
+            EXPECT_TRUE(host.titles.empty());
+        }
+    }
 }
 
 // --- The built tool ---

@@ -95,6 +95,27 @@ void PolicyHost::beforeWeek(Game& g) {
     if (kind_ != PolicyKind::Random) return;
     g.lists.CboOrders.selected = pick(kOrderPositions);
     if (pick(2) == 0) b3Click(g);
+
+    // The finance screen: b17, an option, b47, b49.
+    if (pick(4) == 0) {
+        finance_.open(g);
+        if (pick(2) == 0) finance_.chooseTicketPrice(pick(kTicketOptions) + 1);
+        if (pick(2) == 0) b47Click(g);
+        finance_.leave(g);
+    }
+    // The usurer: b15, an amount mark, a period button, then b57 or b44.
+    if (pick(8) == 0 && b15Click(g)) {
+        if (pick(2) == 0) loan_.chooseAmount(pick(kLoanAmounts) + 1);
+        if (pick(2) == 0)
+            loan_.choosePeriod(
+                kLoanPeriods[static_cast<std::size_t>(pick(static_cast<int>(kLoanPeriods.size())))]
+                    .button);
+        if (pick(2) == 0) {
+            loan_.take(g);
+        } else {
+            b44Click(g);
+        }
+    }
 }
 
 void PolicyHost::halfTime(LiveMatch& match) {

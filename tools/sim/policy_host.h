@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/club/finance_screens.h"
 #include "core/game.h"
 #include "core/host.h"
 #include "core/match/live_match.h"
@@ -31,7 +32,14 @@ namespace zelvoria::sim {
 //   screen's face, profession and temper at random, before each click of the
 //   next-event button selects a random order (list position 0..4) and clicks
 //   b3 with even odds, and at half time visits each dressing room with even
-//   odds, in random order, with a random phrase or talk line.
+//   odds, in random order, with a random phrase or talk line. Before the
+//   click of b16 it also manages the money: in one week of four it opens the
+//   finance screen, where with even odds each it picks a random ticket price
+//   and asks for the extra money for morale, then leaves; in one week of
+//   eight it knocks at the usurer's door and, if he lets it in, with even
+//   odds each picks a random amount and a random period, then takes the
+//   loan or leaves with even odds. Both screens keep their choices from one
+//   visit to the next, as the game's screens do. Passive does none of this.
 enum class PolicyKind { Passive, Random };
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
@@ -81,6 +89,9 @@ class PolicyHost : public Host {
 
     PolicyKind kind_;
     Random* choices_;
+    // The finance and loan screens' choices, kept between visits.
+    FinanceScreen finance_;
+    LoanScreen loan_;
     std::uint64_t boxes_ = 0;
 };
 

@@ -1,0 +1,138 @@
+#include "core/club/finance_screens.h"
+
+#include "core/state/strength.h"
+
+namespace zelvoria {
+
+Currency ticketPriceOf(int option) {
+    return Currency(std::int64_t{option} * 1000);
+}
+
+int ticketOptionOf(Currency price) {
+    for (int k = 1; k <= kTicketOptions; ++k) {
+        if (ticketPriceOf(k) == price) return k;
+    }
+    return 0;
+}
+
+FinanceTexts FinanceScreen::open(Game& g) {
+    GameState& s = g.s;
+    g.host->cue(Cue::kubi);
+    const WeeklyBills b = weeklyBills(s);
+    s.Plabill = b.Plabill;
+    s.Stman = b.Stman;
+    s.Totbill = b.Totbill;
+    tpp_ = s.Tprice;
+    return {s.Plabill.plain(),
+            s.Stman.plain(),
+            s.Totbill.plain(),
+            s.Personal.plain(),
+            (s.Personal - s.Totbill).plain(),
+            s.Loan.plain(),
+            std::to_string(s.PayLoanTime)};
+}
+
+void FinanceScreen::chooseTicketPrice(int option) {
+    if (option >= 1 && option <= kTicketOptions) tpp_ = ticketPriceOf(option);
+}
+
+void FinanceScreen::leave(Game& g) {
+    g.host->cue(Cue::kubi);
+    Tpr(g, tpp_);
+}
+
+void Tpr(Game& g, Currency price) {
+    g.s.Tprice = price;
+}
+
+bool Mohi(Game& g) {
+    GameState& s = g.s;
+    if (s.Morale >= kMohiMoraleCeiling) {
+        g.host->cue(Cue::mapa);
+        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kMohiTitle, kMohiHighMorale);
+        return false;
+    }
+    if (g.host->box(BoxIcon::Question, BoxButtons::YesNo, kMohiTitle, kMohiQuestion) !=
+        BoxAnswer::Yes) {
+        return false;
+    }
+    if (s.Money < kMohiCost) {
+        g.host->cue(Cue::mapa);
+        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kMohiTitle, kMohiNoCash);
+        return false;
+    }
+    g.host->box(BoxIcon::Information, BoxButtons::Ok, kMohiTitle, kMohiPaid);
+    s.Money -= kMohiCost;
+    s.Morale += kMohiMoraleGain;
+    applyStrengthRule(s, PowerRounding::Nearest);
+    g.host->changed(ChangeMoney | ChangeMorale | ChangePower);
+    return true;
+}
+
+bool b47Click(Game& g) {
+    g.host->cue(Cue::kubi);
+    return Mohi(g);
+}
+
+Currency loanTotal(Currency taken, int RetMoney, int Rettime) {
+    return taken + taken / 100 * (std::int64_t{RetMoney} * Rettime);
+}
+
+LoanScreen::LoanScreen() : taken_(10'000'000) {
+    recompute();
+}
+
+void LoanScreen::recompute() {
+    Totba_ = loanTotal(taken_, RetMoney_, Rettime_);
+}
+
+void LoanScreen::chooseAmount(int k) {
+    if (k < 1 || k > kLoanAmounts) return;
+    amountMark_ = k;
+    taken_ = Currency(std::int64_t{k} * 10'000'000);
+    recompute();
+}
+
+void LoanScreen::choosePeriod(int button) {
+    for (const LoanPeriod& p : kLoanPeriods) {
+        if (p.button == button) {
+            periodButton_ = button;
+            Rettime_ = p.Rettime;
+            RetMoney_ = p.RetMoney;
+            recompute();
+            return;
+        }
+    }
+}
+
+LoanTexts LoanScreen::texts() const {
+    return {amountMark_ == 0 ? std::string() : taken_.plain(), std::to_string(RetMoney_),
+            Totba_.plain()};
+}
+
+bool LoanScreen::take(Game& g) {
+    if (g.s.Loan > Currency(0)) {
+        g.host->cue(Cue::mapa);
+        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kUsurerTitle, kLoanStillOpen);
+        return false;
+    }
+    g.host->cue(Cue::TMoney);
+    Loanfun(g, Totba_, Rettime_, taken_);
+    return true;
+}
+
+bool b15Click(Game& g) {
+    g.host->cue(Cue::kubi);
+    if (g.s.Loan > Currency(0)) {
+        g.host->cue(Cue::mapa);
+        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kUsurerTitle, kLoanStillOpen);
+        return false;
+    }
+    return true;
+}
+
+void b44Click(Game& g) {
+    g.host->cue(Cue::kubi);
+}
+
+} // namespace zelvoria
