@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tool_run.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,11 +155,6 @@ std::vector<Json> parseLines(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(parseJson(line));
     return lines;
-}
-
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // --- One week driven in process ---
@@ -358,35 +355,7 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
 
 // --- The built tool ---
 
-class SimPlayTool : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("zelvoria-play-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
-    Result run(const std::string& args) {
-        const std::string cmd =
-            "cd '" + dir.string() + "' && '" ZELVORIA_SIM_PATH "' " + args + " >out.txt 2>err.txt";
-        const int raw = std::system(cmd.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = readBytes(dir / "out.txt");
-        r.err = readBytes(dir / "err.txt");
-        return r;
-    }
-
-    fs::path dir;
-};
+class SimPlayTool : public ToolRunTest {};
 
 const std::set<std::string> kEndings = {"season-end",      "prison",          "dead",
                                         "bankrupt",        "stuck:b16",       "stuck:command10",

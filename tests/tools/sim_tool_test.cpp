@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tool_run.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,11 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A strict JSON checker (RFC 8259 grammar), enough to prove that the tool's
 // output parses.
@@ -146,36 +143,7 @@ class JsonChecker {
     std::size_t i_ = 0;
 };
 
-class SimToolTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("zelvoria-sim-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
-    // Runs the tool in the test folder; args are given to the shell as written.
-    Result run(const std::string& args) {
-        const std::string cmd =
-            "cd '" + dir.string() + "' && '" ZELVORIA_SIM_PATH "' " + args + " >out.txt 2>err.txt";
-        const int raw = std::system(cmd.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = readBytes(dir / "out.txt");
-        r.err = readBytes(dir / "err.txt");
-        return r;
-    }
-
-    fs::path dir;
-};
+class SimToolTest : public ToolRunTest {};
 
 TEST_F(SimToolTest, HelpVersionAndWrongUsage) {
     const Result help = run("--help");
