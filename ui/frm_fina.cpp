@@ -12,21 +12,6 @@ const QString kOptionTip = QStringLiteral("Επέλεξε την τιμή που
 constexpr int kRowTop = 620;
 constexpr int kRowStep = 285;
 
-// Option buttons drawn as the screen's gold rings, filled when chosen, so
-// that they show on the dark picture at any scale.
-QString optionStyle() {
-    return QStringLiteral(
-               "QRadioButton { color: white; background: transparent; spacing: %2px; } "
-               "QRadioButton::indicator { width: %1px; height: %1px; border-radius: %3px; "
-               "border: %4px solid rgb(225, 190, 90); background: rgb(20, 24, 20); } "
-               "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, "
-               "radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 rgb(255, 235, 140), stop: 0.5 rgb(200, "
-               "150, 40), stop: 0.62 rgb(200, 150, 40), stop: 0.7 rgb(20, 24, 20)); }")
-        .arg(tw(195))
-        .arg(tw(75))
-        .arg(tw(195) / 2 + std::max(1, tw(25)))
-        .arg(std::max(1, tw(25)));
-}
 } // namespace
 
 FrmFina::FrmFina(Shell& shell)
@@ -92,7 +77,7 @@ FrmFina::FrmFina(Shell& shell)
         option->setObjectName(QStringLiteral("Option%1").arg(k));
         option->setToolTip(kOptionTip);
         option->setFont(gameFont());
-        option->setStyleSheet(optionStyle());
+        option->setStyleSheet(goldOptionStyle());
         // Two rows of three.
         place(option, 360 + ((k - 1) % 3) * 1800, top + ((k - 1) / 3) * 330, 1700, 330);
         group_->addButton(option, k);

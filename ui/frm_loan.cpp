@@ -26,21 +26,6 @@ const QString kAmountTip = QStringLiteral("Επέλεξε το ποσό που �
 const QString kPeriodTip =
     QStringLiteral("Επέλεξε σε πόσες εβδομάδες θα επιστρέψεις το δάνειο  και τους τόκους");
 
-// Option buttons drawn as the screen's gold rings, filled when chosen, so
-// that they show on the dark picture at any scale.
-QString optionStyle() {
-    return QStringLiteral(
-               "QRadioButton { color: white; background: transparent; spacing: %2px; } "
-               "QRadioButton::indicator { width: %1px; height: %1px; border-radius: %3px; "
-               "border: %4px solid rgb(225, 190, 90); background: rgb(20, 24, 20); } "
-               "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, "
-               "radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 rgb(255, 235, 140), stop: 0.5 rgb(200, "
-               "150, 40), stop: 0.62 rgb(200, 150, 40), stop: 0.7 rgb(20, 24, 20)); }")
-        .arg(tw(195))
-        .arg(tw(75))
-        .arg(tw(195) / 2 + std::max(1, tw(25)))
-        .arg(std::max(1, tw(25)));
-}
 
 // A round mark, a gold coin when chosen and an empty ring when not, drawn at
 // twice its size on screen so that it stays sharp at a scale of 2.
@@ -98,7 +83,7 @@ FrmLoan::FrmLoan(Shell& shell)
         option->setToolTip(kPeriodTip);
         option->setAccessibleName(p.Rettime == 1 ? QStringLiteral("1 εβδομάδα")
                                                  : QStringLiteral("%1 εβδομάδες").arg(p.Rettime));
-        option->setStyleSheet(optionStyle());
+        option->setStyleSheet(goldOptionStyle());
         place(option, 2460, kRowTop + static_cast<int>(i) * kRowHeight + (kRowHeight - 300) / 2,
               300, 300);
         periodGroup->addButton(option);

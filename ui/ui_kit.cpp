@@ -143,4 +143,18 @@ BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const
     return choices.back().answer;
 }
 
+QString goldOptionStyle() {
+    return QStringLiteral(
+               "QRadioButton { color: white; background: transparent; spacing: %2px; } "
+               "QRadioButton::indicator { width: %1px; height: %1px; border-radius: %3px; "
+               "border: %4px solid rgb(225, 190, 90); background: rgb(20, 24, 20); } "
+               "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, "
+               "radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 rgb(255, 235, 140), stop: 0.5 rgb(200, "
+               "150, 40), stop: 0.62 rgb(200, 150, 40), stop: 0.7 rgb(20, 24, 20)); }")
+        .arg(tw(195))
+        .arg(tw(75))
+        .arg(tw(195) / 2 + std::max(1, tw(25)))
+        .arg(std::max(1, tw(25)));
+}
+
 } // namespace zelvoria::ui

@@ -30,6 +30,10 @@ void place(QWidget* widget, int left, int top, int width, int height);
 // text keeps its place on the twip grid whatever the display's dpi.
 QFont gameFont(double points = 9.75, bool bold = true);
 
+// Option buttons drawn as gold rings, filled when chosen, so that they show
+// on the dark money screens at any scale.
+QString goldOptionStyle();
+
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 inline QColor rgb(std::uint32_t value) {
     return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);

@@ -27,69 +27,6 @@ const QString kOk = QStringLiteral("Εντάξει");
 const QString kYes = QStringLiteral("Ναι");
 const QString kNo = QStringLiteral("Όχι");
 
-// Answers boxes from a script of (text, button); once the script is used up,
-// boxes with a single OK are answered and written down, any other fails.
-class Boxes : public QObject {
-  public:
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QStringList buttons;
-    };
-    Boxes() {
-        timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start();
-    }
-    Boxes& expect(const QString& text, const QString& button) {
-        script_.push_back({text, button});
-        return *this;
-    }
-    bool done() const { return script_.empty(); }
-    const std::vector<Seen>& seen() const { return seen_; }
-    void clear() { seen_.clear(); }
-    const Seen* find(const QString& text) const {
-        for (const auto& s : seen_)
-            if (s.text == text) return &s;
-        return nullptr;
-    }
-
-  private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        Seen s{box->windowTitle(), box->text(), box->icon(), {}};
-        for (auto* b : box->buttons())
-            s.buttons << b->text();
-        seen_.push_back(s);
-        QString wanted;
-        if (!script_.empty()) {
-            const auto step = script_.front();
-            script_.pop_front();
-            EXPECT_EQ(s.text, step.first) << "box titled " << s.title.toStdString();
-            wanted = step.second;
-        } else if (s.buttons == QStringList{kOk}) {
-            wanted = kOk;
-        } else {
-            ADD_FAILURE() << "unexpected box: " << s.text.toStdString();
-        }
-        for (auto* b : box->buttons()) {
-            if (b->text() == wanted) {
-                QTimer::singleShot(0, b, [b] { b->click(); });
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << wanted.toStdString() << " on " << s.text.toStdString();
-        QTimer::singleShot(0, box, [box] { box->reject(); });
-    }
-
-    QTimer timer_;
-    std::deque<std::pair<QString, QString>> script_;
-    std::vector<Seen> seen_;
-};
-
 // A new game on the main screen, week 1 of season 1 (at home).
 struct Office {
     Office() {
@@ -106,7 +43,7 @@ struct Office {
     void redraw() { f.shell->changed(ChangeMoney | ChangeMorale | ChangePower); }
 
     ShellFixture f;
-    Boxes boxes;
+    ScriptedBoxes boxes;
 };
 
 TEST(FinanceScreen, ShowsTheBillsAndSetsTheTicketPriceOnLeaving) {
@@ -316,14 +253,14 @@ TEST(LoanScreen, TermsKeptBetweenVisitsAndTheLoanFallsDueInItsWeek) {
     FrmMatchday* md = o.f.shell->frmMatchday();
     ASSERT_TRUE(waitUntil([&] {
         LiveMatch* m = md->match();
-        return o.boxes.find(QStringLiteral("Ημίχρονο.")) && m && m->minute() == 45 &&
+        return o.boxes.findText(QStringLiteral("Ημίχρονο.")) && m && m->minute() == 45 &&
                !m->clockRunning();
     }));
     clickButton(md, QStringLiteral("b43"));
     FrmNews* news = o.f.shell->frmNews();
     ASSERT_TRUE(waitUntil([&] { return news->isVisible(); }, 20'000));
-    const Boxes::Seen* repaid =
-        o.boxes.find(QStringLiteral("15500000 αφαιρέθηκαν από τον λογαριασμό σου!"));
+    const ScriptedBoxes::Seen* repaid =
+        o.boxes.findText(QStringLiteral("15500000 αφαιρέθηκαν από τον λογαριασμό σου!"));
     ASSERT_NE(repaid, nullptr);
     EXPECT_EQ(repaid->title, QStringLiteral("Επιστροφή δανείου:"));
     EXPECT_EQ(o.s().week, 2);

@@ -72,6 +72,87 @@ private:
     std::vector<Seen> seen_;
 };
 
+// Answers the boxes of an action in the order they must come. A scripted answer
+// may run an action first, while its box is open (the nested event loop of
+// the game is running then). Once the script is used up, boxes with a single
+// OK are answered and written down (the week's reports depend on the
+// result); any other box fails the test.
+class ScriptedBoxes : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    ScriptedBoxes() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+    ScriptedBoxes& expect(const QString& text, const QString& button,
+                      std::function<void()> whileOpen = {}) {
+        script_.push_back({text, button, std::move(whileOpen)});
+        return *this;
+    }
+    bool done() const { return script_.empty(); }
+    const std::vector<Seen>& seen() const { return seen_; }
+    void clear() { seen_.clear(); }
+    // The first box met with this title / this text.
+    const Seen* find(const QString& title) const {
+        for (const auto& s : seen_)
+            if (s.title == title) return &s;
+        return nullptr;
+    }
+    const Seen* findText(const QString& text) const {
+        for (const auto& s : seen_)
+            if (s.text == text) return &s;
+        return nullptr;
+    }
+
+private:
+    struct Step {
+        QString text;
+        QString button;
+        std::function<void()> whileOpen;
+    };
+
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        Seen s{box->windowTitle(), box->text(), box->icon(), {}};
+        for (auto* b : box->buttons()) s.buttons << b->text();
+        seen_.push_back(s);
+
+        QString wanted;
+        if (!script_.empty()) {
+            Step step = script_.front();
+            script_.pop_front();
+            EXPECT_EQ(s.text, step.text) << "box titled " << s.title.toStdString();
+            if (step.whileOpen) step.whileOpen();
+            wanted = step.button;
+        } else if (s.buttons == QStringList{QStringLiteral("Εντάξει")}) {
+            wanted = QStringLiteral("Εντάξει");
+        } else {
+            ADD_FAILURE() << "unexpected box: " << s.text.toStdString();
+        }
+        for (auto* b : box->buttons()) {
+            if (b->text() == wanted) {
+                QTimer::singleShot(0, b, [b] { b->click(); });
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << wanted.toStdString() << " on " << s.text.toStdString();
+        QTimer::singleShot(0, box, [box] { box->reject(); });
+    }
+
+    QTimer timer_;
+    std::deque<Step> script_;
+    std::vector<Seen> seen_;
+};
+
 // A game with a recording sound layer, saving into a temporary folder.
 struct ShellFixture {
     explicit ShellFixture(const QString& dataDir = QStringLiteral(ZELVORIA_TEST_DATA_DIR),

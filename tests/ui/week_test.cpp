@@ -27,79 +27,6 @@ const QString kCancel = QStringLiteral("Άκυρο");
 const QString kYes = QStringLiteral("Ναι");
 const QString kNo = QStringLiteral("Όχι");
 
-// Answers the boxes of a week in the order they must come. A scripted answer
-// may run an action first, while its box is open (the nested event loop of
-// the game is running then). Once the script is used up, boxes with a single
-// OK are answered and written down (the week's reports depend on the
-// result); any other box fails the test.
-class WeekBoxes : public QObject {
-public:
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QStringList buttons;
-    };
-
-    WeekBoxes() {
-        timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start();
-    }
-    WeekBoxes& expect(const QString& text, const QString& button,
-                      std::function<void()> whileOpen = {}) {
-        script_.push_back({text, button, std::move(whileOpen)});
-        return *this;
-    }
-    bool done() const { return script_.empty(); }
-    const std::vector<Seen>& seen() const { return seen_; }
-    const Seen* find(const QString& title) const {
-        for (const auto& s : seen_)
-            if (s.title == title) return &s;
-        return nullptr;
-    }
-
-private:
-    struct Step {
-        QString text;
-        QString button;
-        std::function<void()> whileOpen;
-    };
-
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        Seen s{box->windowTitle(), box->text(), box->icon(), {}};
-        for (auto* b : box->buttons()) s.buttons << b->text();
-        seen_.push_back(s);
-
-        QString wanted;
-        if (!script_.empty()) {
-            Step step = script_.front();
-            script_.pop_front();
-            EXPECT_EQ(s.text, step.text) << "box titled " << s.title.toStdString();
-            if (step.whileOpen) step.whileOpen();
-            wanted = step.button;
-        } else if (s.buttons == QStringList{kOk}) {
-            wanted = kOk;
-        } else {
-            ADD_FAILURE() << "unexpected box: " << s.text.toStdString();
-        }
-        for (auto* b : box->buttons()) {
-            if (b->text() == wanted) {
-                QTimer::singleShot(0, b, [b] { b->click(); });
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << wanted.toStdString() << " on " << s.text.toStdString();
-        QTimer::singleShot(0, box, [box] { box->reject(); });
-    }
-
-    QTimer timer_;
-    std::deque<Step> script_;
-    std::vector<Seen> seen_;
-};
 
 QString labelText(QWidget* screen, const char* name) {
     auto* l = screen->findChild<QLabel*>(QString::fromLatin1(name));
@@ -145,7 +72,7 @@ struct Week {
     }
 
     ShellFixture f;
-    WeekBoxes boxes;
+    ScriptedBoxes boxes;
 };
 
 TEST(LeagueWeek, CancelledAnnouncementKeepsTheWeekAndB16StaysUsable) {
