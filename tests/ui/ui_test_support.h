@@ -21,62 +21,10 @@
 
 namespace zelvoria::ui::test {
 
-// Answers the message boxes the screens open, from a queue of button texts,
-// and writes down every box it met.
-class BoxAnswerer : public QObject {
-public:
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QStringList buttons;
-    };
-
-    BoxAnswerer() {
-        timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start();
-    }
-    BoxAnswerer& answer(const QString& button) {
-        answers_.push_back(button);
-        return *this;
-    }
-    const std::vector<Seen>& seen() const { return seen_; }
-    bool unanswered() const { return !answers_.empty(); }
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // A box met before carries a mark; a new box may reuse an old address.
-        if (!box || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        Seen s{box->windowTitle(), box->text(), box->icon(), {}};
-        for (auto* b : box->buttons()) s.buttons << b->text();
-        seen_.push_back(s);
-        QString wanted = answers_.empty() ? QString() : answers_.front();
-        if (!answers_.empty()) answers_.pop_front();
-        for (auto* b : box->buttons()) {
-            if (b->text() == wanted) {
-                QTimer::singleShot(0, b, [b] { b->click(); });
-                return;
-            }
-        }
-        // Not scripted: the test fails on the unexpected box; close it so
-        // that the test does not hang.
-        ADD_FAILURE() << "unexpected box: " << box->text().toStdString();
-        QTimer::singleShot(0, box, [box] { box->reject(); });
-    }
-
-    QTimer timer_;
-    std::deque<QString> answers_;
-    std::vector<Seen> seen_;
-};
-
 // Answers the boxes of an action in the order they must come. A scripted answer
 // may run an action first, while its box is open (the nested event loop of
-// the game is running then). Once the script is used up, boxes with a single
-// OK are answered and written down (the week's reports depend on the
-// result); any other box fails the test.
+// the game is running then). Every box is written down; one the script does
+// not cover fails the test (unless autoOk lets single-OK boxes through).
 class ScriptedBoxes : public QObject {
 public:
     struct Seen {
@@ -86,17 +34,22 @@ public:
         QStringList buttons;
     };
 
-    ScriptedBoxes() {
+    // autoOk: once the script is used up, boxes with a single OK are
+    // answered; without it every box must be scripted.
+    explicit ScriptedBoxes(bool autoOk = true) : autoOk_(autoOk) {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
         timer_.start();
     }
     ScriptedBoxes& expect(const QString& text, const QString& button,
-                      std::function<void()> whileOpen = {}) {
+                          std::function<void()> whileOpen = {}) {
         script_.push_back({text, button, std::move(whileOpen)});
         return *this;
     }
+    // The next box, whatever its text, is answered with this button.
+    ScriptedBoxes& answer(const QString& button) { return expect(QString(), button); }
     bool done() const { return script_.empty(); }
+    bool unanswered() const { return !script_.empty(); }
     const std::vector<Seen>& seen() const { return seen_; }
     void clear() { seen_.clear(); }
     // The first box met with this title / this text.
@@ -130,10 +83,12 @@ private:
         if (!script_.empty()) {
             Step step = script_.front();
             script_.pop_front();
-            EXPECT_EQ(s.text, step.text) << "box titled " << s.title.toStdString();
+            if (!step.text.isNull()) {
+                EXPECT_EQ(s.text, step.text) << "box titled " << s.title.toStdString();
+            }
             if (step.whileOpen) step.whileOpen();
             wanted = step.button;
-        } else if (s.buttons == QStringList{QStringLiteral("Εντάξει")}) {
+        } else if (autoOk_ && s.buttons == QStringList{QStringLiteral("Εντάξει")}) {
             wanted = QStringLiteral("Εντάξει");
         } else {
             ADD_FAILURE() << "unexpected box: " << s.text.toStdString();
@@ -148,9 +103,17 @@ private:
         QTimer::singleShot(0, box, [box] { box->reject(); });
     }
 
+    bool autoOk_;
     QTimer timer_;
     std::deque<Step> script_;
     std::vector<Seen> seen_;
+};
+
+// Answers the message boxes the screens open, from a queue of button texts,
+// and writes down every box it met; a box it was not given fails the test.
+class BoxAnswerer : public ScriptedBoxes {
+public:
+    BoxAnswerer() : ScriptedBoxes(false) {}
 };
 
 // A game with a recording sound layer, saving into a temporary folder.
