@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/paths.h"
 #include "core/shell/screens.h"
 #include "core/state/save_file.h"
 #include "ui/shell.h"
@@ -39,16 +40,24 @@ SlotScreen::SlotScreen(Shell& shell, const QString& name, const QString& caption
 void SlotScreen::prepare() {
     const std::filesystem::path dir = shell_.workDir().toStdString();
     // Savenames is created empty when there is none.
-    QFile names(shell_.workDir() + QStringLiteral("/Savenames"));
-    if (!std::filesystem::exists(dir / "Savenames") && !std::filesystem::exists(dir / "SaveNames"))
+    auto file = resolveNoCase(dir, "Savenames");
+    if (!file) {
+        QFile names(shell_.workDir() + QStringLiteral("/Savenames"));
         if (names.open(QIODevice::Append)) names.close();
-    const auto descriptions = readSavenames(dir);
-    for (int k = 0; k < 5; ++k)
-        if (!descriptions[static_cast<std::size_t>(k)].empty())
-            texts_[static_cast<std::size_t>(k)]->setText(qs(descriptions[static_cast<std::size_t>(k)]));
+        file = resolveNoCase(dir, "Savenames");
+    }
     show();
     raise();
     activateWindow();
+    // An empty file leaves the boxes as they are; once the file holds the
+    // descriptions every box takes its own, an empty one included, so that
+    // a description typed and left unsaved, or cleared by a later save, does
+    // not linger.
+    std::error_code error;
+    if (file && std::filesystem::file_size(*file, error) > 0 && !error) {
+        const auto descriptions = readSavenames(dir);
+        for (std::size_t k = 0; k < 5; ++k) texts_[k]->setText(qs(descriptions[k]));
+    }
 }
 
 FrmSave::FrmSave(Shell& shell)

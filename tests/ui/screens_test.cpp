@@ -255,6 +255,49 @@ TEST(SaveLoad, RefusalsLeaveDiskAndGameAlone) {
     EXPECT_FALSE(f.shell->frmwait()->isVisible());
 }
 
+// The screens show what Savenames holds each time they open: a description
+// typed and left unsaved is gone, one cleared by a save is gone from the load
+// screen too.
+TEST(SaveLoad, DescriptionsFollowTheFileEachTimeTheScreensOpen) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    FrmTeamOwner* main = f.shell->frmTeamOwner();
+    FrmSave* save = f.shell->frmSave();
+    FrmLoadGame* load = f.shell->frmLoadGame();
+    auto openSave = [&] {
+        clickButton(main, QStringLiteral("b7"));
+        clickButton(f.shell->frmOptions(), QStringLiteral("b5"));
+    };
+    auto openLoad = [&] {
+        clickButton(main, QStringLiteral("b7"));
+        clickButton(f.shell->frmOptions(), QStringLiteral("b4"));
+    };
+
+    openSave();
+    save->option(2)->click();
+    save->text(2)->setText(QStringLiteral("Δεύτερη"));
+    clickButton(save, QStringLiteral("b64"));
+
+    openLoad();
+    EXPECT_EQ(load->text(2)->text(), QStringLiteral("Δεύτερη"));
+    clickButton(load, QStringLiteral("b42"));
+
+    openSave();
+    save->option(3)->click();
+    save->text(3)->setText(QStringLiteral("άσωστη"));
+    clickButton(save, QStringLiteral("b42"));
+    openSave();
+    EXPECT_EQ(save->text(3)->text(), QString());
+    EXPECT_EQ(save->text(2)->text(), QStringLiteral("Δεύτερη"));
+
+    save->option(2)->click();
+    save->text(2)->clear();
+    clickButton(save, QStringLiteral("b64"));
+    openLoad();
+    EXPECT_EQ(load->text(2)->text(), QString());
+}
+
 TEST(Schedule, MarksTheCurrentWeekAndShowsNothingAfterWeek34) {
     ShellFixture f;
     BoxAnswerer boxes;
@@ -440,6 +483,209 @@ TEST(MainScreen, NextEventImagesCoverB16InTheirOrder) {
     f.shell->changed(ChangeNextEvent);
     EXPECT_EQ(main->childAt(centre), b16);
     EXPECT_TRUE(b16->isVisible());
+}
+
+// Every control of the main screen under its name, at its place in twips,
+// with its tooltip word for word (the fans' button keeps its trailing blank).
+TEST(MainScreen, ControlsStandAtTheirPlacesWithTheirTooltips) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    FrmTeamOwner* main = f.shell->frmTeamOwner();
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Zelvoria     (F1=Help)"));
+    EXPECT_EQ(main->size(), twRect(0, 0, 9480, 6825).size());
+    struct Control {
+        const char* name;
+        int left, top, width, height;
+        const char* tip;
+    };
+    const Control controls[] = {
+        {"lblTitle", 0, 0, 3015, 375, "Το όνομα της ομάδας"},
+        {"lblplay", 3000, 0, 3135, 375, "Το όνομα σου"},
+        {"LblWeek", 4800, 570, 495, 255, "Υπάρχουν 34 εβδομάδες σε κάθε σεζόν."},
+        {"lblProb", 5270, 800, 615, 255, "Το ηθικό της ομάδας σου"},
+        {"lblPower", 5520, 1020, 495, 255, "Η δύναμη της ομάδας σου"},
+        {"LblAmount", 4560, 1250, 2055, 255, "Τα χρήματα που έχεις στη διάθεση σου"},
+        {"ImgClub", 6120, -400, 1545, 2100, "Το σήμα της ομάδας"},
+        {"Image6", 7680, 0, 1695, 1695, "Η φάτσα σου!"},
+        {"CboSquad", 50, 690, 2055, 315, "Το όνομα και η ικανότητα των παικτών σου"},
+        {"B10", 50, 1080, 2685, 450, "Πούλα τον επιλεγμένο ποδοσφαιριστή"},
+        {"CboTrainer", 50, 1755, 2055, 315, "Ο προπονητής της ομάδας"},
+        {"b4", 50, 2160, 2535, 375, "Απέλυσε αυτόν τον άχρηστο προπονητή!"},
+        {"CboOrders", 50, 2835, 2055, 315, "Πιθανές εντολές για τον επόμενο αγώνα"},
+        {"b3", 50, 3240, 2535, 375, "Δες τι λένε οι παίκτες για τις εντολές σου"},
+        {"CboCall", 50, 3840, 1695, 315, "Οι πρόεδροι των αντιπάλων ομάδων"},
+        {"b12", 50, 4200, 1770, 615, "Στήσε νίκη της ομάδας σου για τον επόμενο αγώνα"},
+        {"b13", 50, 4870, 1770, 615, "Στήσε ισοπαλία για τον επόμενο αγώνα"},
+        {"b14", 50, 5550, 1770, 615, "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα"},
+        {"b6", 50, 6240, 2775, 495, "Πλήρωσε τον διαιτητή για να σε βοηθήσει να κερδίσεις"},
+        {"b11", 5240, 2040, 1875, 495, "Δες τη σειρά των παιχνιδιών της ομάδας σου και των αντιπάλων"},
+        {"b20", 5240, 2640, 1875, 495, "Δες το γήπεδο"},
+        {"b18", 5240, 3240, 1875, 495, "Δες τους οπαδούς "},
+        {"b17", 5240, 3840, 1875, 495, "Δες τα οικονομικά της ομάδας"},
+        {"b15", 5240, 4440, 1875, 495, "Δανείσου χρήματα"},
+        {"b5", 5240, 5040, 1875, 495, "Δες τη δύναμη των αντιπάλων σου"},
+        {"b8", 5240, 5640, 1875, 495, "Δες τους αντιπάλους σου στην Ευρώπη"},
+        {"b7", 5240, 6240, 1875, 495, "Επιλογές παιχνιδιού"},
+        {"b19", 3240, 6360, 1815, 375, "Πληροφορίες για την έξοδο στην Ευρώπη και τους υποβιβασμούς"},
+        {"cboTransfer", 7200, 2400, 2175, 315, "Λίστα μεταγραφών"},
+        {"b1", 7200, 2760, 2175, 495, "Αγόρασε τον επιλεγμένο παίκτη"},
+        {"cboTrainers", 7200, 3600, 2175, 315, "Λίστα διαθέσιμων προπονητών"},
+        {"b2", 7200, 3960, 2175, 495, "Αγόρασε τον επιλεγμένο προπονητή"},
+        {"b16", 7240, 5040, 2175, 1695, "Επόμενο γεγονός"},
+        {"command10", 7240, 5040, 2175, 1695, "Επόμενο γεγονός"},
+        {"command12", 7240, 5040, 2175, 1695, "Επόμενο γεγονός"},
+        {"command13", 7240, 5040, 2175, 1695, "Επόμενο γεγονός"},
+        {"command16", 7240, 5040, 2175, 1695, "Επόμενο γεγονός"},
+    };
+    for (const Control& c : controls) {
+        auto* w = main->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->geometry(), twRect(c.left, c.top, c.width, c.height)) << c.name;
+        EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.tip)) << c.name;
+    }
+    const QString tableTip = QStringLiteral("Η βαθμολογία του πρωταθλήματος");
+    for (int k = 1; k <= 18; ++k) {
+        const int top = 1920 + 240 * (k - 1);
+        QLabel* club = main->label(QStringLiteral("lblp1_%1").arg(k));
+        QLabel* points = main->label(QStringLiteral("lblpoint_%1").arg(k));
+        ASSERT_TRUE(club && points) << k;
+        EXPECT_EQ(club->geometry(), twRect(3240, top, 1515, 255)) << k;
+        EXPECT_EQ(points->geometry(), twRect(4755, top, 315, 255)) << k;
+        EXPECT_EQ(club->toolTip(), tableTip);
+        EXPECT_EQ(points->toolTip(), tableTip);
+    }
+}
+
+// The captions, sizes and tooltips of the shell's other screens.
+TEST(Conventions, CaptionsAndTooltipsOfTheShellScreens) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    const std::pair<QWidget*, QString> captions[] = {
+        {f.shell->frmMainW(), QStringLiteral("Καλώς ήρθατε στο: Zelvoria     (F1=Help)")},
+        {f.shell->frmOptions(), QStringLiteral("Επιλογές παιχνιδιού :")},
+        {f.shell->frmSave(), QStringLiteral("Αποθήκευση     (F1=Help)")},
+        {f.shell->frmLoadGame(), QStringLiteral("Ανάκτηση     (F1=Help)")},
+        {f.shell->frmSchedule(), QStringLiteral("Το πρόγραμμα της ομάδας     (F1=Help)")},
+        {f.shell->frmFull(), QStringLiteral("Πρόγραμμα όλων των ομάδων     (F1=Help)")},
+        {f.shell->frmTeampowers(), QStringLiteral("Δυναμικότητα ομάδων   (F1=Help)")},
+        {f.shell->frmLInfo(), QStringLiteral("Πληροφορίες κατάταξης   (F1=Help)")},
+        {f.shell->frmwait(), QString()},
+    };
+    for (const auto& [screen, caption] : captions)
+        EXPECT_EQ(screen->windowTitle(), caption) << screen->objectName().toStdString();
+    EXPECT_EQ(f.shell->frmOptions()->size(), twRect(0, 0, 2055, 4275).size());
+    EXPECT_EQ(f.shell->frmwait()->size(), twRect(0, 0, 2070, 960).size());
+    auto* wait = f.shell->frmwait()->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->text(), QStringLiteral("ΠΑΡΑΚΑΛΩ ΠΕΡΙΜΕΝΕΤΕ"));
+    EXPECT_EQ(wait->toolTip(), QStringLiteral("Λειτουργία δίσκου. Παρακαλώ περιμένετε."));
+
+    const std::pair<QWidget*, std::vector<std::pair<const char*, const char*>>> tips[] = {
+        {f.shell->frmOptions(),
+         {{"b5", "Αποθήκευση παιχνιδιού"},
+          {"b4", "Ανάκτηση παιχνιδιού"},
+          {"b8", "Το σκορ σου μέχρι τώρα"},
+          {"b6", "Κάνε κλικ εδώ για να ανοίξεις ή να κλείσεις τη μουσική"},
+          {"b7", "Επιστροφή στο παιχνίδι"},
+          {"b9", "Έξοδος από το παιχνίδι"}}},
+        {f.shell->frmSave(),
+         {{"b64", "Αποθήκευση"},
+          {"b42", "Έξοδος χωρίς αποθήκευση"},
+          {"Option1", "Κάνε κλικ εδώ για να επιλέξεις τη θέση"},
+          {"Option5", "Κάνε κλικ εδώ για να επιλέξεις τη θέση"},
+          {"Text1", "Γράψε εδώ το όνομα με το οποίο θα σωθεί το παιχνίδι"},
+          {"Text5", "Γράψε εδώ το όνομα με το οποίο θα σωθεί το παιχνίδι"}}},
+        {f.shell->frmLoadGame(),
+         {{"b37", "Ανάκτηση παιχνιδιού"},
+          {"b42", "Έξοδος χωρίς ανάκτηση"},
+          {"Option1", "Κάνε κλικ εδώ για να επιλέξεις ποιο παιχνίδι θα φορτώσεις"},
+          {"Option5", "Κάνε κλικ εδώ για να επιλέξεις ποιο παιχνίδι θα φορτώσεις"}}},
+        {f.shell->frmSchedule(),
+         {{"b25", "Δες το πρόγραμμα όλων των ομάδων"}, {"b35", "Έξοδος"}}},
+        {f.shell->frmFull(), {{"b50", "Έξοδος"}}},
+        {f.shell->frmTeampowers(), {{"b53", "Έξοδος"}}},
+        {f.shell->frmLInfo(), {{"b40", "Έξοδος"}}},
+        {f.shell->frmMainW(),
+         {{"Image3", "Έναρξη παιχνιδιού με τις προεπιλεγμένες ομάδες"},
+          {"Image4", "Δημιούργησε τη δική σου ομάδα και πρωτάθλημα ή διάλεξε μια άλλη από τις "
+                     "υπάρχουσες"},
+          {"Image6", "Τίτλοι παιχνιδιού"},
+          {"Image5", "Έξοδος από το πρόγραμμα"}}},
+    };
+    for (const auto& [screen, list] : tips) {
+        for (const auto& [name, tip] : list) {
+            auto* w = screen->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            EXPECT_EQ(w->toolTip(), QString::fromUtf8(tip))
+                << screen->objectName().toStdString() << " " << name;
+        }
+    }
+    // The load screen's descriptions are only shown, never typed.
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(f.shell->frmLoadGame()->text(k)->isEnabled());
+}
+
+// The file of the first effect played since the log was cleared, empty when none.
+std::string firstEffect(const audio::RecordingBackend& backend) {
+    for (const auto& line : backend.log())
+        if (line.rfind("open effects ", 0) == 0) return line.substr(line.find_last_of("/\\") + 1);
+    return {};
+}
+
+// Each button of the shell answers with the generic click before anything
+// else, and opens or closes its screen.
+TEST(Sound, ShellButtonsClickWithKubiFirst) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    FrmTeamOwner* main = f.shell->frmTeamOwner();
+    struct Click {
+        std::function<QWidget*()> screen;
+        const char* button;
+        std::function<QWidget*()> opened; // shown afterwards, or null
+        std::function<QWidget*()> closed; // hidden afterwards, or null
+    };
+    Shell* sh = f.shell.get();
+    auto m = [main] { return static_cast<QWidget*>(main); };
+    auto options = [sh] { return static_cast<QWidget*>(sh->frmOptions()); };
+    auto save = [sh] { return static_cast<QWidget*>(sh->frmSave()); };
+    auto load = [sh] { return static_cast<QWidget*>(sh->frmLoadGame()); };
+    auto schedule = [sh] { return static_cast<QWidget*>(sh->frmSchedule()); };
+    auto full = [sh] { return static_cast<QWidget*>(sh->frmFull()); };
+    auto powers = [sh] { return static_cast<QWidget*>(sh->frmTeampowers()); };
+    auto info = [sh] { return static_cast<QWidget*>(sh->frmLInfo()); };
+    const Click clicks[] = {
+        {m, "b11", schedule, {}},    {schedule, "b25", full, {}}, {full, "b50", {}, full},
+        {schedule, "b35", {}, schedule}, {m, "b5", powers, {}},   {powers, "b53", {}, powers},
+        {m, "b19", info, {}},        {info, "b40", {}, info},     {m, "b7", options, {}},
+        {options, "b5", save, {}},   {save, "b42", {}, save},     {options, "b4", load, {}},
+        {load, "b42", {}, load},     {options, "b7", {}, options},
+    };
+    for (const Click& c : clicks) {
+        f.backend.clearLog();
+        clickButton(c.screen(), QString::fromLatin1(c.button));
+        EXPECT_EQ(firstEffect(f.backend), "Kubi.wav")
+            << c.screen()->objectName().toStdString() << " " << c.button;
+        if (c.opened) {
+            EXPECT_TRUE(c.opened()->isVisible()) << c.button;
+        }
+        if (c.closed) {
+            EXPECT_FALSE(c.closed()->isVisible()) << c.button;
+        }
+    }
+    // The players' answer and leaving: the click comes before the box.
+    f.backend.clearLog();
+    boxes.answer(QStringLiteral("Εντάξει"));
+    clickButton(main, QStringLiteral("b3"));
+    EXPECT_EQ(firstEffect(f.backend), "Kubi.wav");
+
+    clickButton(main, QStringLiteral("b7"));
+    f.backend.clearLog();
+    boxes.answer(QStringLiteral("Όχι"));
+    clickButton(f.shell->frmOptions(), QStringLiteral("b9"));
+    EXPECT_EQ(firstEffect(f.backend), "Kubi.wav");
+    EXPECT_TRUE(boxes.done());
 }
 
 // A skin change reloads every screen from the new folder; without any
