@@ -122,10 +122,13 @@ void FrmFina::open() {
 }
 
 void FrmFina::leave() {
+    // The click first, then the boxes are blanked and the screen goes; the
+    // chosen price is set last.
+    shell_.cue(Cue::kubi);
     text1_->setText(QString(8, QLatin1Char(' ')));
     text2_->setText(QString(2, QLatin1Char(' ')));
     hide();
-    model_.leave(shell_.game());
+    Tpr(shell_.game(), model_.tpp());
 }
 
 } // namespace zelvoria::ui

@@ -117,6 +117,16 @@ TEST_F(SdlBackendTest, WaveChannelStopsCarriesOnPausesAndEnds) {
     EXPECT_EQ(backend.mode(Channel::Crowd), ChannelMode::Playing);
     backend.close(Channel::Crowd);
     EXPECT_EQ(backend.mode(Channel::Crowd), ChannelMode::NotOpen);
+
+    // Half time: the whistle stops the crowd, the second half reopens the
+    // channel with the next track, which must sound and not stay held.
+    ASSERT_TRUE(backend.open(Channel::Crowd, file));
+    backend.play(Channel::Crowd);
+    backend.stop(Channel::Crowd);
+    backend.close(Channel::Crowd);
+    ASSERT_TRUE(backend.open(Channel::Crowd, file));
+    backend.play(Channel::Crowd);
+    EXPECT_EQ(backend.mode(Channel::Crowd), ChannelMode::Playing);
 }
 
 TEST_F(SdlBackendTest, AnUnreadableFileLeavesTheChannelClosed) {

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/club/finance_screens.h"
 #include "core/setup/new_game.h"
 #include "core/state/strength.h"
@@ -171,6 +176,94 @@ TEST(FinanceScreen, ExtraMoneyForMoraleEveryAnswer) {
         EXPECT_EQ(o.mainLabel("lblProb"), QString::number(o.s().Morale));
         EXPECT_EQ(o.mainLabel("lblPower"), QString::number(o.s().totpower));
     }
+}
+
+// The effects each click sounds on the two screens, in order, as file names.
+std::vector<std::string> effectsOpened(const audio::RecordingBackend& backend) {
+    std::vector<std::string> files;
+    const std::string open = "open effects ";
+    for (const auto& line : backend.log())
+        if (line.rfind(open, 0) == 0)
+            files.push_back(std::filesystem::path(line.substr(open.size())).filename().string());
+    return files;
+}
+
+TEST(FinanceScreens, EveryClickSoundsItsOwnCue) {
+    Office o;
+    o.s().Money = 50'000'000;
+    o.s().Morale = 75;
+    o.redraw();
+    using Files = std::vector<std::string>;
+    const Files click{"Kubi.wav"};
+    const Files refused{"Kubi.wav", "mapa.wav"};
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Files files;
+    };
+    FrmFina* fina = o.f.shell->frmFina();
+    FrmLoan* loan = o.f.shell->frmLoan();
+    const std::vector<Step> steps = {
+        {"b17", [&] { clickButton(o.main(), QStringLiteral("b17")); }, click},
+        {"ticket option", [&] { fina->option(4)->click(); }, {}},
+        {"b47, morale high",
+         [&] {
+             o.boxes.expect(QStringLiteral("Το ηθικό των παικτών σου είναι ήδη υψηλό."), kOk);
+             clickButton(fina, QStringLiteral("b47"));
+         },
+         refused},
+        {"b49", [&] { clickButton(fina, QStringLiteral("b49")); }, click},
+        {"b15", [&] { clickButton(o.main(), QStringLiteral("b15")); }, click},
+        {"amount mark", [&] { clickButton(loan, QStringLiteral("option2")); }, {}},
+        {"period button", [&] { loan->periodButton(7)->click(); }, {}},
+        {"b44", [&] { clickButton(loan, QStringLiteral("b44")); }, click},
+        {"b15 again", [&] { clickButton(o.main(), QStringLiteral("b15")); }, click},
+        {"b57", [&] { clickButton(loan, QStringLiteral("b57")); }, Files{"TMoney.wav"}},
+        {"b15 with a loan",
+         [&] {
+             o.boxes.expect(QStringLiteral("Πρέπει να ξεχρεώσεις το προηγούμενο δάνειο πρώτα!"),
+                            kOk);
+             clickButton(o.main(), QStringLiteral("b15"));
+         },
+         refused},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        o.f.backend.clearLog();
+        step.act();
+        EXPECT_TRUE(o.boxes.done());
+        EXPECT_EQ(effectsOpened(o.f.backend), step.files);
+    }
+    EXPECT_EQ(o.s().Loan, Currency(38'000'000)); // 20.000.000 for two weeks
+}
+
+TEST(FinanceScreen, LeavingClicksBeforeTheScreenGoes) {
+    // The click sounds first; only then do the boxes clear and the screen
+    // hide.
+    Office o;
+    clickButton(o.main(), QStringLiteral("b17"));
+    FrmFina* fina = o.f.shell->frmFina();
+    std::vector<std::string> atHide;
+    QString text1AtHide;
+    struct HideSpy : QObject {
+        std::function<void()> onHide;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) onHide();
+            return false;
+        }
+    } spy;
+    spy.onHide = [&] {
+        atHide = effectsOpened(o.f.backend);
+        text1AtHide = fina->text(1)->text();
+    };
+    fina->installEventFilter(&spy);
+    o.f.backend.clearLog();
+    clickButton(fina, QStringLiteral("b49"));
+    fina->removeEventFilter(&spy);
+    EXPECT_FALSE(fina->isVisible());
+    EXPECT_EQ(atHide, std::vector<std::string>{"Kubi.wav"});
+    EXPECT_EQ(text1AtHide, QString(8, QLatin1Char(' ')));
 }
 
 TEST(LoanScreen, TermsKeptBetweenVisitsAndTheLoanFallsDueInItsWeek) {
