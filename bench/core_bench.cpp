@@ -54,24 +54,15 @@ static void OtherMatchesAndTable(benchmark::State& state) {
 }
 BENCHMARK(OtherMatchesAndTable);
 
-static void PassiveSeason(benchmark::State& state) {
+// A whole season played headless; the argument picks the policy.
+static void Season(benchmark::State& state) {
     sim::PlayOptions o;
-    o.policy = sim::PolicyKind::Passive;
+    o.policy = state.range(0) == 0 ? sim::PolicyKind::Passive : sim::PolicyKind::Random;
+    state.SetLabel(state.range(0) == 0 ? "passive" : "random");
     int career = 0;
     for (auto _ : state) {
         const sim::CareerSummary c = sim::playCareer(++career, o, nullptr);
         benchmark::DoNotOptimize(c.weeks);
     }
 }
-BENCHMARK(PassiveSeason)->Unit(benchmark::kMillisecond);
-
-static void RandomSeason(benchmark::State& state) {
-    sim::PlayOptions o;
-    o.policy = sim::PolicyKind::Random;
-    int career = 0;
-    for (auto _ : state) {
-        const sim::CareerSummary c = sim::playCareer(++career, o, nullptr);
-        benchmark::DoNotOptimize(c.weeks);
-    }
-}
-BENCHMARK(RandomSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(Season)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
