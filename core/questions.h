@@ -61,4 +61,7 @@ enum class Question {
     LoadFailed,     // the slot could not be read, the game stays as it was; OK
 };
 
+// The number of questions; LoadFailed is the last one.
+inline constexpr int kQuestionCount = static_cast<int>(Question::LoadFailed) + 1;
+
 } // namespace zelvoria
