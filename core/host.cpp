@@ -14,7 +14,8 @@ BoxAnswer firstButton(BoxButtons buttons) {
     return BoxAnswer::Ok;
 }
 
-BoxAnswer NullHost::box(BoxIcon, BoxButtons buttons, const std::string&, const std::string&) {
+BoxAnswer NullHost::box(Question, BoxIcon, BoxButtons buttons, const std::string&,
+                        const std::string&) {
     return firstButton(buttons);
 }
 

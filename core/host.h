@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/questions.h"
+
 namespace zelvoria {
 
 // The one port through which the rules talk to the outside world: the Qt
@@ -91,8 +93,9 @@ enum Change : std::uint32_t {
 class Host {
 public:
     virtual ~Host() = default;
-    // A modal message box; returns the button pressed.
-    virtual BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    // A modal message box, named by the question it asks; returns the
+    // button pressed.
+    virtual BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                           const std::string& text) = 0;
     virtual void show(Screen screen) = 0;
     virtual void hide(Screen screen) = 0;
@@ -104,7 +107,8 @@ public:
 // Useful where a procedure must run without anyone watching.
 class NullHost : public Host {
 public:
-    BoxAnswer box(BoxIcon, BoxButtons buttons, const std::string&, const std::string&) override;
+    BoxAnswer box(Question, BoxIcon, BoxButtons buttons, const std::string&,
+                  const std::string&) override;
     void show(Screen) override {}
     void hide(Screen) override {}
     void cue(Cue) override {}

@@ -4,9 +4,9 @@
 
 namespace zelvoria {
 
-BoxAnswer ScriptedHost::box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+BoxAnswer ScriptedHost::box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                             const std::string& text) {
-    boxes.push_back({icon, buttons, title, text});
+    boxes.push_back({id, icon, buttons, title, text});
     if (answers.empty()) {
         throw std::logic_error("ScriptedHost: unexpected box \"" + title + "\": " + text);
     }

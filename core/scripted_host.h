@@ -14,6 +14,7 @@ namespace zelvoria {
 class ScriptedHost : public Host {
 public:
     struct Box {
+        Question id;
         BoxIcon icon;
         BoxButtons buttons;
         std::string title;
@@ -29,7 +30,7 @@ public:
         return *this;
     }
 
-    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override;
     void show(Screen s) override { screens.push_back({s, true}); }
     void hide(Screen s) override { screens.push_back({s, false}); }

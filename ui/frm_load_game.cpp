@@ -32,12 +32,14 @@ void FrmLoadGame::slotChosen(int slot) { choise_ = slot; }
 void FrmLoadGame::loadClicked() {
     shell_.cue(Cue::kubi);
     if (choise_ < 1 || choise_ > 5) {
-        shell_.box(BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kNoSlotToLoad);
+        shell_.box(Question::LoadNoSlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle,
+                   kNoSlotToLoad);
         return;
     }
     const std::filesystem::path dir = shell_.workDir().toStdString();
     if (!std::filesystem::exists(slotPath(dir, choise_))) {
-        shell_.box(BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kEmptySlot);
+        shell_.box(Question::LoadEmptySlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle,
+                   kEmptySlot);
         return;
     }
     shell_.show(Screen::Frmwait);
@@ -50,7 +52,7 @@ void FrmLoadGame::Start() {
     if (auto error = Load(g, shell_.workDir().toStdString(), choise_)) {
         // The game in memory is untouched.
         shell_.hide(Screen::Frmwait);
-        shell_.box(BoxIcon::Critical, BoxButtons::Ok, kLoadTitle, *error);
+        shell_.box(Question::LoadFailed, BoxIcon::Critical, BoxButtons::Ok, kLoadTitle, *error);
         show();
         return;
     }

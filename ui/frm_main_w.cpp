@@ -51,7 +51,7 @@ QString FrmMainW::creditsProgram() {
 }
 
 void FrmMainW::exitClicked() {
-    if (shell_.box(BoxIcon::Question, BoxButtons::YesNo, "Έξοδος",
+    if (shell_.box(Question::ExitGame, BoxIcon::Question, BoxButtons::YesNo, "Έξοδος",
                    "Μα δεν παίξαμε καθόλου ακόμη!... Θέλεις πραγματικά να φύγεις;") ==
         BoxAnswer::Yes)
         shell_.quit();

@@ -92,7 +92,8 @@ void FrmSave::slotChosen(int slot) {
 void FrmSave::saveClicked() {
     shell_.cue(Cue::kubi);
     if (choise_ < 1 || choise_ > 5) {
-        shell_.box(BoxIcon::Warning, BoxButtons::Ok, kSaveTitle, kNoSlotToSave);
+        shell_.box(Question::SaveNoSlot, BoxIcon::Warning, BoxButtons::Ok, kSaveTitle,
+                   kNoSlotToSave);
         return;
     }
     const std::filesystem::path dir = shell_.workDir().toStdString();
@@ -100,11 +101,11 @@ void FrmSave::saveClicked() {
     for (int k = 0; k < 5; ++k)
         names[static_cast<std::size_t>(k)] = texts_[static_cast<std::size_t>(k)]->text().toStdString();
     if (auto error = writeSavenames(dir, names)) {
-        shell_.box(BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
+        shell_.box(Question::SaveFailed, BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
         return;
     }
     if (auto error = save(shell_.game(), dir, choise_)) {
-        shell_.box(BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
+        shell_.box(Question::SaveFailed, BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
         return;
     }
     hide();

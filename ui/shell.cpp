@@ -107,7 +107,7 @@ GameScreen* Shell::screen(Screen s) {
     }
 }
 
-BoxAnswer Shell::box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::string& title,
                      const std::string& text) {
     // The match clock stands still while a box of the match is open.
     if (frmMatchday_) frmMatchday_->followClock();

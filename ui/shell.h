@@ -67,7 +67,7 @@ public:
     const QString& workDir() const { return workDir_; }
 
     // Host
-    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override;
     void show(Screen screen) override;
     void hide(Screen screen) override;

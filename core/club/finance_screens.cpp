@@ -49,19 +49,22 @@ bool Mohi(Game& g) {
     GameState& s = g.s;
     if (s.Morale >= kMohiMoraleCeiling) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kMohiTitle, kMohiHighMorale);
+        g.host->box(Question::MoraleMoneyNotNeeded, BoxIcon::Critical, BoxButtons::Ok, kMohiTitle,
+                    kMohiHighMorale);
         return false;
     }
-    if (g.host->box(BoxIcon::Question, BoxButtons::YesNo, kMohiTitle, kMohiQuestion) !=
-        BoxAnswer::Yes) {
+    if (g.host->box(Question::MoraleMoneyOffer, BoxIcon::Question, BoxButtons::YesNo, kMohiTitle,
+                    kMohiQuestion) != BoxAnswer::Yes) {
         return false;
     }
     if (s.Money < kMohiCost) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kMohiTitle, kMohiNoCash);
+        g.host->box(Question::MoraleMoneyNoCash, BoxIcon::Critical, BoxButtons::Ok, kMohiTitle,
+                    kMohiNoCash);
         return false;
     }
-    g.host->box(BoxIcon::Information, BoxButtons::Ok, kMohiTitle, kMohiPaid);
+    g.host->box(Question::MoraleMoneyPaid, BoxIcon::Information, BoxButtons::Ok, kMohiTitle,
+                kMohiPaid);
     s.Money -= kMohiCost;
     s.Morale += kMohiMoraleGain;
     applyStrengthRule(s, PowerRounding::Nearest);
@@ -113,7 +116,8 @@ LoanTexts LoanScreen::texts() const {
 bool LoanScreen::take(Game& g) {
     if (g.s.Loan > Currency(0)) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kUsurerTitle, kLoanStillOpen);
+        g.host->box(Question::LoanStillOpen, BoxIcon::Critical, BoxButtons::Ok, kUsurerTitle,
+                    kLoanStillOpen);
         return false;
     }
     g.host->cue(Cue::TMoney);
@@ -125,7 +129,8 @@ bool b15Click(Game& g) {
     g.host->cue(Cue::kubi);
     if (g.s.Loan > Currency(0)) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kUsurerTitle, kLoanStillOpen);
+        g.host->box(Question::LoanStillOpen, BoxIcon::Critical, BoxButtons::Ok, kUsurerTitle,
+                    kLoanStillOpen);
         return false;
     }
     return true;

@@ -52,16 +52,16 @@ bool collectLoan(Game& g) {
         return true;
     }
     if (s.Money >= s.Loan) {
-        g.host->box(BoxIcon::Information, BoxButtons::Ok, "Επιστροφή δανείου:",
-                    s.Loan.plain() + " αφαιρέθηκαν από τον λογαριασμό σου!");
+        g.host->box(Question::LoanRepaid, BoxIcon::Information, BoxButtons::Ok,
+                    "Επιστροφή δανείου:", s.Loan.plain() + " αφαιρέθηκαν από τον λογαριασμό σου!");
         s.Money -= s.Loan;
         g.host->changed(ChangeMoney);
         s.Loan = 0;
         s.PayLoanTime = 0;
         return true;
     }
-    g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Επιστροφή δανείου:",
-                "Δεν έχεις αρκέτα χρήματα για να ξεπληρώσεις το δάνειο!");
+    g.host->box(Question::LoanUnpaid, BoxIcon::Critical, BoxButtons::Ok,
+                "Επιστροφή δανείου:", "Δεν έχεις αρκέτα χρήματα για να ξεπληρώσεις το δάνειο!");
     g.host->cue(Cue::Execution);
     Dead(g);
     return false;
@@ -70,14 +70,14 @@ bool collectLoan(Game& g) {
 bool checkDebts(Game& g) {
     GameState& s = g.s;
     if (s.Money < Currency(-50'000'000)) {
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Χρέη:",
-                    "Πρόεδρε, χρωστάς περισσότερα από 50.000.000! Αυτό είναι το τέλος!");
+        g.host->box(Question::DebtsOverLimit, BoxIcon::Critical, BoxButtons::Ok,
+                    "Χρέη:", "Πρόεδρε, χρωστάς περισσότερα από 50.000.000! Αυτό είναι το τέλος!");
         bankc(g);
         return false;
     }
     if (s.Money < Currency(0)) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Προσοχή!",
+        g.host->box(Question::ExpensesUnpaid, BoxIcon::Critical, BoxButtons::Ok, "Προσοχή!",
                     "Πρόεδρε, δεν έχεις αρκετά χρήματα για να πληρώσεις τα έξοδα της ομάδας!");
         s.Morale -= 10;
         applyStrengthRule(s, PowerRounding::Nearest);

@@ -26,7 +26,8 @@ void Korak(Game& g) {
     if (s.Bribe > 0 && s.OnEuroMatch == 0) {
         // The bought referee only whispers; his tolerance stays untouched.
         s.mystr += 2;
-        g.host->box(BoxIcon::Information, BoxButtons::Ok, "Ο διαιτητής ψυθιρίζει:",
+        g.host->box(Question::BoughtRefereeWhispers, BoxIcon::Information, BoxButtons::Ok,
+                    "Ο διαιτητής ψυθιρίζει:",
                     s.vsscor < s.myscor ? "Δεν κερδίζεις;... Τι περισσότερο θες;"
                                         : "Μη φωνάζεις! Κάνω ό,τι καλύτερο μπορώ!");
         return;
@@ -41,10 +42,11 @@ void Korak(Game& g) {
         g.host->cue(Cue::mapa);
         s.DATM = g.rnd->d(10);
         if (s.DATM >= 5) {
-            g.host->box(BoxIcon::Critical, BoxButtons::Ok, kRefereeSays, "Βρε άντε χάσου!");
+            g.host->box(Question::RefereeSendsAway, BoxIcon::Critical, BoxButtons::Ok, kRefereeSays,
+                        "Βρε άντε χάσου!");
             return;
         }
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kRefereeSays,
+        g.host->box(Question::RefereeCallsStewards, BoxIcon::Critical, BoxButtons::Ok, kRefereeSays,
                     "Πετάξτε έξω τον κύριο σας παρακαλώ!");
     }
 

@@ -141,7 +141,8 @@ void LiveMatch::halfTime() {
     // The clock stops before the box opens.
     phase_ = Phase::HalfTime;
     g_.host->cue(Cue::sfirizo);
-    g_.host->box(BoxIcon::Information, BoxButtons::Ok, kMatchTitle, "Ημίχρονο.");
+    g_.host->box(Question::HalfTime, BoxIcon::Information, BoxButtons::Ok, kMatchTitle,
+                 "Ημίχρονο.");
 }
 
 void LiveMatch::fullTime() {
@@ -152,7 +153,8 @@ void LiveMatch::fullTime() {
     g_.host->cue(Cue::sfirizo);
     view_.goalShown = false;
     changed();
-    g_.host->box(BoxIcon::Information, BoxButtons::Ok, kMatchTitle, "Τέλος του ματς.");
+    g_.host->box(Question::FullTime, BoxIcon::Information, BoxButtons::Ok, kMatchTitle,
+                 "Τέλος του ματς.");
     view_.refereeRoomShown = false;
     view_.ownRoomShown = false;
     g_.host->hide(Screen::FrmMatchday);
@@ -183,7 +185,7 @@ void LiveMatch::enterRoom(bool& visited, bool& shown, const char* title) {
     const char* text = minute_ < kHalfTime ? "Δε θα είναι κανείς εκεί πριν το ημίχρονο!"
                        : minute_ == kHalfTime ? "Τι πάλι;..."
                                               : "Μα είναι όλοι στο γήπεδο!";
-    g_.host->box(BoxIcon::Critical, BoxButtons::Ok, title, text);
+    g_.host->box(Question::DressingRoomRefused, BoxIcon::Critical, BoxButtons::Ok, title, text);
 }
 
 void LiveMatch::b38Click() {

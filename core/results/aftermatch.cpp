@@ -145,7 +145,7 @@ bool processResult(Game& g) {
     refreshTable(g);
 
     if (s.Refapol > 0) {
-        g.host->box(BoxIcon::Warning, BoxButtons::Ok, "Ο διαιτητής λέει:",
+        g.host->box(Question::RefereeExcuse, BoxIcon::Warning, BoxButtons::Ok, "Ο διαιτητής λέει:",
                     "Έκανα ό,τι καλύτερο μπορούσα, αλλά οι παίκτες σου δε με βοήθησαν καθόλου!");
         s.Page = 10;
     }

@@ -261,9 +261,9 @@ void pame(Game& g) {
     GameState& s = g.s;
     if (s.Rage == 1) {
         g.host->cue(Cue::Ektakto);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Επεισόδια οπαδών:",
+        g.host->box(Question::FanRiot, BoxIcon::Critical, BoxButtons::Ok, "Επεισόδια οπαδών:",
                     "Πρόεδρε, οι εξαγριωμένοι οπαδοί μας μπήκαν στο γήπεδο μετά από την ήττα μας!");
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Επεισόδια οπαδών:",
+        g.host->box(Question::FanRiotFine, BoxIcon::Critical, BoxButtons::Ok, "Επεισόδια οπαδών:",
                     "Πρέπει να πληρώσουμε πρόστιμο " + s.FunsFine.plain() + "!");
         s.Money -= s.FunsFine;
         g.host->changed(ChangeMoney);

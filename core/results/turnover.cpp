@@ -16,8 +16,8 @@ const Currency kCriminalDebt = 50'000'000;
 void payWinBonus(Game& g) {
     GameState& s = g.s;
     if (s.Gprim > 0) {
-        g.host->box(BoxIcon::Information, BoxButtons::Ok, "Πριμ νίκης:",
-                    s.Prim.plain() + " πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
+        g.host->box(Question::WinBonusPaid, BoxIcon::Information, BoxButtons::Ok,
+                    "Πριμ νίκης:", s.Prim.plain() + " πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
         s.Money -= s.Prim;
         g.host->changed(ChangeMoney);
     }
@@ -26,7 +26,8 @@ void payWinBonus(Game& g) {
 void policeReport(Game& g) {
     GameState& s = g.s;
     if (s.police > 0) {
-        g.host->box(BoxIcon::Warning, BoxButtons::Ok, "Αναφορά από την αστυνομία:",
+        g.host->box(Question::PoliceReport, BoxIcon::Warning, BoxButtons::Ok,
+                    "Αναφορά από την αστυνομία:",
                     "Πρόεδρε, υπάρχει μια κατηγορία εναντίον σου για απόπειρα δωροδοκίας! Η "
                     "δίκη είναι σε τρεις εβδομάδες.");
         s.Trial = s.week + 3;
@@ -41,7 +42,7 @@ void policeReport(Game& g) {
 void refereeReport(Game& g) {
     GameState& s = g.s;
     if (s.PTember >= s.refpol) {
-        g.host->box(BoxIcon::Warning, BoxButtons::Ok, "Πρόστιμο:",
+        g.host->box(Question::RefereeReportFine, BoxIcon::Warning, BoxButtons::Ok, "Πρόστιμο:",
                     "Στο φύλλο αγώνα ο διαιτητής αναφέρει πως προσπάθησες να τον εκφοβίσεις στο "
                     "ημίχρονο. Θα πληρώσεις πρόστιμο 5.000.000 γι΄αυτό!");
         s.Money -= Currency(5'000'000);
@@ -55,7 +56,7 @@ bool collectCourtFine(Game& g) {
     GameState& s = g.s;
     if (s.Fine > Currency(0) && s.Money >= s.Fine) {
         s.Money -= s.Fine;
-        g.host->box(BoxIcon::Warning, BoxButtons::Ok, "Πρόστιμο:",
+        g.host->box(Question::CourtFinePaid, BoxIcon::Warning, BoxButtons::Ok, "Πρόστιμο:",
                     s.Fine.plain() +
                         " αφαιρέθηκαν από τον λογαριασμό σου για να πληρωθεί το πρόστιμο του "
                         "δικαστηρίου!");
@@ -64,7 +65,8 @@ bool collectCourtFine(Game& g) {
         g.host->changed(ChangeMoney);
     } else if (s.Finetime == s.week && s.Money < s.Fine) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Πρόστιμο δικαστηρίου:",
+        g.host->box(Question::CourtFineUnpaid, BoxIcon::Critical, BoxButtons::Ok,
+                    "Πρόστιμο δικαστηρίου:",
                     "Πρόεδρε, δεν έχεις αρκετά λεφτά για να πληρώσεις το πρόστιμο!");
         Prison(g);
         return false;
@@ -80,27 +82,29 @@ bool collectCriminalDebts(Game& g) {
     if (s.Money >= kCriminalDebt && s.week == s.Dabribe) {
         s.Money -= kCriminalDebt;
         g.host->changed(ChangeMoney);
-        g.host->box(BoxIcon::Information, BoxButtons::Ok, "Δωροδοκία εισαγγελέα:",
-                    "50.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
+        g.host->box(Question::ProsecutorBribePaid, BoxIcon::Information, BoxButtons::Ok,
+                    "Δωροδοκία εισαγγελέα:", "50.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
         s.Dabribe = 0;
     }
     if (s.Money >= kCriminalDebt && s.week == s.Downpay) {
         s.Money -= kCriminalDebt;
         g.host->changed(ChangeMoney);
-        g.host->box(BoxIcon::Information, BoxButtons::Ok, "Επιστροφή προκαταβολής:",
-                    "50.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
+        g.host->box(Question::AdvanceReturned, BoxIcon::Information, BoxButtons::Ok,
+                    "Επιστροφή προκαταβολής:", "50.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
         s.Downpay = 0;
     }
     if (s.Money < kCriminalDebt && s.week == s.Downpay) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Επιστροφή προκαταβολής:",
+        g.host->box(Question::AdvanceUnpaid, BoxIcon::Critical, BoxButtons::Ok,
+                    "Επιστροφή προκαταβολής:",
                     "Πρόεδρε, δεν έχεις αρκετά χρήματα για να επιστρέψεις την προκαταβολή!");
         Prison(g);
         return false;
     }
     if (s.Money < kCriminalDebt && s.week == s.Dabribe) {
         g.host->cue(Cue::mapa);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Δωροδοκία εισαγγελέα:",
+        g.host->box(Question::ProsecutorBribeUnpaid, BoxIcon::Critical, BoxButtons::Ok,
+                    "Δωροδοκία εισαγγελέα:",
                     "Πρόεδρε, δεν έχεις αρκετά χρήματα για να πληρώσεις τον εισαγγελέα!");
         Prison(g);
         return false;

@@ -23,9 +23,9 @@ const Currency kWinBonus = 7'000'000;
 
 // One warning about orders that do not suit a fixed match. The order is
 // forgotten before the question; Yes sends the president back to change it.
-bool warnAndStop(Game& g, const std::string& text) {
+bool warnAndStop(Game& g, Question id, const std::string& text) {
     g.s.Orders = 0;
-    return g.host->box(BoxIcon::Information, BoxButtons::YesNo, "Πληροφορία:", text) ==
+    return g.host->box(id, BoxIcon::Information, BoxButtons::YesNo, "Πληροφορία:", text) ==
            BoxAnswer::Yes;
 }
 
@@ -135,8 +135,9 @@ void applyFixedResults(Game& g) {
         s.Morale -= 5;
         s.Money -= Currency(4'000'000);
         g.host->changed(ChangeMoney | ChangeMorale);
-        g.host->box(BoxIcon::Information, BoxButtons::Ok, "Στημένη Ισοπαλία:",
-                    "4.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
+        g.host->box(
+            Question::FixedDrawPaid, BoxIcon::Information, BoxButtons::Ok,
+            "Στημένη Ισοπαλία:", "4.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
         s.Page = 3;
     }
     if (s.matchdraw == 1 && s.Orders != 5) {
@@ -153,8 +154,9 @@ void applyFixedResults(Game& g) {
         s.Page = 3;
         s.Money -= Currency(8'000'000);
         g.host->changed(ChangeMoney | ChangeMorale);
-        g.host->box(BoxIcon::Information, BoxButtons::Ok, "Στημένη Ήττα:",
-                    "8.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
+        g.host->box(
+            Question::FixedDefeatPaid, BoxIcon::Information, BoxButtons::Ok,
+            "Στημένη Ήττα:", "8.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
         if (s.Easy == 0) {
             s.Page = 1;
             s.Rage = 1;
@@ -221,10 +223,15 @@ void b16Click(Game& g) {
 
     setOrdersFromList(g);
     // A box forgets the order, so a later test of this click sees 0.
-    if (s.matchloose == 1 && s.Orders == 1 && warnAndStop(g, kFixedWithBonus)) return;
-    if (s.matchdraw == 1 && s.Orders == 1 && warnAndStop(g, kFixedWithBonus)) return;
-    if (s.matchloose == 1 && s.Orders != 6 && s.Orders != 1 && warnAndStop(g, kFixedUntold)) return;
-    if (s.matchdraw == 1 && s.Orders < 5 && s.Orders != 1 && warnAndStop(g, kFixedUntold)) return;
+    constexpr Question kBonus = Question::FixedMatchBonusOrder;
+    constexpr Question kUntold = Question::FixedMatchUntold;
+    if (s.matchloose == 1 && s.Orders == 1 && warnAndStop(g, kBonus, kFixedWithBonus)) return;
+    if (s.matchdraw == 1 && s.Orders == 1 && warnAndStop(g, kBonus, kFixedWithBonus)) return;
+    if (s.matchloose == 1 && s.Orders != 6 && s.Orders != 1 &&
+        warnAndStop(g, kUntold, kFixedUntold))
+        return;
+    if (s.matchdraw == 1 && s.Orders < 5 && s.Orders != 1 && warnAndStop(g, kUntold, kFixedUntold))
+        return;
 
     ProgMatches(g);
 }
@@ -244,8 +251,8 @@ void ProgMatches(Game& g) {
     } else {
         s.Oponents += "    Εντός έδρας";
     }
-    if (g.host->box(BoxIcon::Information, BoxButtons::OkCancel, s.Fixnum, s.Oponents) ==
-        BoxAnswer::Cancel) {
+    if (g.host->box(Question::FixtureAnnouncement, BoxIcon::Information, BoxButtons::OkCancel,
+                    s.Fixnum, s.Oponents) == BoxAnswer::Cancel) {
         return;
     }
 
@@ -288,7 +295,8 @@ void ProgMatches(Game& g) {
 
     if (s.matchloose != 1 && s.matchdraw != 1 && s.matchvic != 1) {
         if (s.Awayaway == 1) {
-            if (g.host->box(BoxIcon::Question, BoxButtons::YesNo, "Εκτός έδρας:",
+            if (g.host->box(Question::TravelAway, BoxIcon::Question, BoxButtons::YesNo,
+                            "Εκτός έδρας:",
                             "Πως θα μετακινηθούμε πρόεδρε; Να πάρουμε το αεροπλάνο; "
                             "(Κόστος:2.000.000)") == BoxAnswer::Yes) {
                 s.Money -= Currency(2'000'000);
@@ -302,10 +310,26 @@ void ProgMatches(Game& g) {
     }
 
     s.Verystrange = 1;
-    g.host->box(BoxIcon::Information, BoxButtons::Ok, "Αγώνας:",
+    FixedMatchReport& report = g.screens.fixedMatch;
+    report = FixedMatchReport{.settled = true,
+                              .Year = s.Year,
+                              .week = s.week,
+                              .Awayaway = s.Awayaway,
+                              .mystr = s.mystr,
+                              .str = s.str,
+                              .Verystrange = s.Verystrange,
+                              .Prim = s.Prim,
+                              .Bribe = s.Bribe,
+                              .Eneref = s.Eneref,
+                              .BH = s.BH,
+                              .myscor = 0,
+                              .vsscor = 0};
+    g.host->box(Question::FixedMatchNotice, BoxIcon::Information, BoxButtons::Ok, "Αγώνας:",
                 "Πρόεδρε ο αγώνας είναι στημένος και δε χρειάζεται να τον παρακολουθήσεις! ");
     Tick(g);
     fixedScore(s);
+    report.myscor = s.myscor;
+    report.vsscor = s.vsscor;
     Aftermatch(g);
 }
 
@@ -374,7 +398,8 @@ void b3Click(Game& g) {
     case 3: answer = "Δε μας αρέσει αυτό πρόεδρε και θέλουμε 4.000.000!"; break;
     default: answer = "Δε μας αρέσει αυτό πρόεδρε και θέλουμε 8.000.000!"; break;
     }
-    g.host->box(BoxIcon::Warning, BoxButtons::Ok, "Οι παίκτες σου λένε:", answer);
+    g.host->box(Question::OrdersReply, BoxIcon::Warning, BoxButtons::Ok,
+                "Οι παίκτες σου λένε:", answer);
 }
 
 void PlSn(Game& g) {

@@ -30,7 +30,8 @@ int markPicture(int choice) {
 }
 
 void acceptWelcome(Game& g, const WelcomeChoice& choice, const std::string& name) {
-    g.host->box(BoxIcon::Information, BoxButtons::Ok, kWarningTitle, kWarningText);
+    g.host->box(Question::NewGameWarning, BoxIcon::Information, BoxButtons::Ok, kWarningTitle,
+                kWarningText);
     g.host->cue(Cue::kubi);
     g.host->show(Screen::FrmTeamOwner);
     g.s.Play = name;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/money.h"
+
 namespace zelvoria {
 
 // What the week's screens show that the record does not hold: the
-// newspaper's front page, the fan club's anger colour and the game-over
-// screen. Plain data, one set per running game.
+// newspaper's front page, the fan club's anger colour, the game-over screen
+// and the report of a fixed match. Plain data, one set per running game.
 
 // Where the photo and the article stand on the front page.
 enum class FrontLayout {
@@ -50,10 +52,32 @@ enum class AngerColour {
     Red,    // angry, RGB 255, 0, 0
 };
 
+// A match fixed by telephone is settled inside the week's click without a
+// match screen. This is how it was settled, as its box announced it: the
+// strengths and flags as they stood then (before the gate of a home match),
+// and the fixed score given to result processing. Year and week name the
+// match; settled is false until the week cycle has settled one.
+struct FixedMatchReport {
+    bool settled = false;
+    int Year = 0;
+    int week = 0;
+    int Awayaway = 0;
+    int mystr = 0;
+    int str = 0;
+    int Verystrange = 0;
+    Money Prim;
+    int Bribe = 0;
+    int Eneref = 0;
+    int BH = 0;
+    int myscor = 0;
+    int vsscor = 0;
+};
+
 struct WeekScreens {
     FrontPage frontPage;
     AngerColour anger = AngerColour::Unset;
     Ending ending;
+    FixedMatchReport fixedMatch; // the week's match, when it was fixed
 };
 
 } // namespace zelvoria

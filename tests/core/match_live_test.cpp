@@ -49,7 +49,7 @@ class MatchHost : public Host {
         Cue cue;
     };
 
-    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    BoxAnswer box(Question, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override {
         boxes.push_back({icon, title, text});
         if (whileBoxOpen) whileBoxOpen();

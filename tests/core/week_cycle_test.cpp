@@ -46,6 +46,8 @@ TEST_P(OrderWarnings, WarnInOrderAndStopOnYes) {
         if (b.title == "Πληροφορία:") {
             EXPECT_EQ(b.icon, BoxIcon::Information);
             EXPECT_EQ(b.buttons, BoxButtons::YesNo);
+            EXPECT_EQ(b.id, b.text == kFixedWithBonus ? Question::FixedMatchBonusOrder
+                                                      : Question::FixedMatchUntold);
             warnings.push_back(b.text);
         }
     }
@@ -309,6 +311,56 @@ TEST_F(WeekFixture, FixedMatchAwayAsksNoFlightAndEarnsNoGate) {
     EXPECT_EQ(s.Tickets, Currency(0));
     EXPECT_EQ(s.Money, Currency(250'000'000 - 4'000'000) - s.Totbill);
     EXPECT_TRUE(host.answers.empty());
+}
+
+// A fixed match reports how it was settled: the strengths as its notice
+// announced them (before the opponent's home advantage at the gate) and the
+// fixed score, for the week it was played in.
+TEST_F(WeekFixture, FixedMatchReportsItsSettlement) {
+    struct Case {
+        const char* name;
+        int GameState::*flag;
+        int position; // an order that needs no warning
+        int mystr, str, myscor, vsscor;
+        Currency prim;
+    };
+    const Case cases[] = {
+        {"win", &GameState::matchvic, 0, 100, 0, 1, 0, 7'000'000}, // with the win bonus
+        {"draw", &GameState::matchdraw, 3, 100, 100, 0, 0, 0},
+        {"loss", &GameState::matchloose, 4, 0, 100, 0, 1, 0},
+    };
+    EXPECT_FALSE(g.screens.fixedMatch.settled);
+    const GameState start = s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s = start;
+        s.week = 2; // away at club 3 in the first season
+        s.opon = 3;
+        s.*c.flag = 1;
+        g.lists.CboOrders.selected = c.position;
+        host.answer(A::Ok);
+
+        b16Click(g);
+
+        ASSERT_EQ(s.week, 3);
+        const FixedMatchReport& r = g.screens.fixedMatch;
+        EXPECT_TRUE(r.settled);
+        EXPECT_EQ(r.Year, 1);
+        EXPECT_EQ(r.week, 2);
+        EXPECT_EQ(r.Awayaway, 1);
+        EXPECT_EQ(r.Verystrange, 1);
+        EXPECT_EQ(r.mystr, c.mystr);
+        EXPECT_EQ(r.str, c.str);
+        EXPECT_EQ(s.str, c.str + 10);
+        EXPECT_EQ(r.myscor, c.myscor);
+        EXPECT_EQ(r.vsscor, c.vsscor);
+        EXPECT_EQ(r.Prim, c.prim);
+        EXPECT_EQ(std::count_if(host.boxes.begin(), host.boxes.end(),
+                                [](const auto& b) { return b.id == Question::FixedMatchNotice; }),
+                  1);
+        EXPECT_TRUE(host.answers.empty());
+        host.boxes.clear();
+    }
 }
 
 // --- Gate income -----------------------------------------------------------

@@ -19,13 +19,13 @@ namespace zelvoria::test {
 // with an empty queue fails the test.
 class WeekHost : public ScriptedHost {
 public:
-    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override {
         if (buttons == BoxButtons::Ok) {
-            boxes.push_back({icon, buttons, title, text});
+            boxes.push_back({id, icon, buttons, title, text});
             return BoxAnswer::Ok;
         }
-        return ScriptedHost::box(icon, buttons, title, text);
+        return ScriptedHost::box(id, icon, buttons, title, text);
     }
 
     std::vector<std::string> titles() const {

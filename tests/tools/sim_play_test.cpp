@@ -159,15 +159,18 @@ std::vector<Json> parseLines(const std::string& text) {
 
 // --- One week driven in process ---
 
-// The passive policy, remembering the titles of the boxes it answered.
+// The passive policy, remembering the titles of the boxes it answered. It
+// swallows every redraw: the driver must learn what happened from the game's
+// own data, never by watching what the screens are told to redraw.
 class RecordingHost : public PolicyHost {
   public:
     using PolicyHost::PolicyHost;
-    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override {
         titles.push_back(title);
-        return PolicyHost::box(icon, buttons, title, text);
+        return PolicyHost::box(id, icon, buttons, title, text);
     }
+    void changed(std::uint32_t) override {}
     std::vector<std::string> titles;
 };
 
@@ -234,19 +237,115 @@ TEST(SimPlayWeek, FixedMatchIsSettledWithoutTheLiveScreen) {
         EXPECT_EQ(t->vsscor, c.vsscor);
         EXPECT_EQ(t->mystr, c.mystr);
         EXPECT_EQ(t->str, c.str);
+        // The rest of the match's line comes from the week cycle's report too.
+        const FixedMatchReport& r = n.g.screens.fixedMatch;
+        EXPECT_TRUE(r.settled);
+        EXPECT_EQ(r.week, 2);
+        EXPECT_EQ(t->Prim, r.Prim);
+        EXPECT_EQ(t->Bribe, r.Bribe);
+        EXPECT_EQ(t->Eneref, r.Eneref);
+        EXPECT_EQ(t->BH, r.BH);
         EXPECT_EQ(n.g.s.week, 3);
         EXPECT_EQ(t->Money, n.g.s.Money);
     }
+}
+
+// The policies answer each question by its id: passive as its rules say,
+// random uniformly among the box's buttons.
+TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
+    using Q = Question;
+    using B = BoxButtons;
+    using A = BoxAnswer;
+    struct Row {
+        Question id;
+        BoxButtons buttons;
+        BoxAnswer passive;
+    };
+    const Row rows[] = {
+        {Q::FixtureAnnouncement, B::OkCancel, A::Ok},
+        {Q::FixedMatchBonusOrder, B::YesNo, A::No},
+        {Q::FixedMatchUntold, B::YesNo, A::No},
+        {Q::FixedDrawPaid, B::Ok, A::Ok},
+        {Q::FixedDefeatPaid, B::Ok, A::Ok},
+        {Q::TravelAway, B::YesNo, A::Yes},
+        {Q::FixedMatchNotice, B::Ok, A::Ok},
+        {Q::OrdersReply, B::Ok, A::Ok},
+        {Q::HalfTime, B::Ok, A::Ok},
+        {Q::FullTime, B::Ok, A::Ok},
+        {Q::DressingRoomRefused, B::Ok, A::Ok},
+        {Q::BoughtRefereeWhispers, B::Ok, A::Ok},
+        {Q::RefereeSendsAway, B::Ok, A::Ok},
+        {Q::RefereeCallsStewards, B::Ok, A::Ok},
+        {Q::RefereeExcuse, B::Ok, A::Ok},
+        {Q::WinBonusPaid, B::Ok, A::Ok},
+        {Q::PoliceReport, B::Ok, A::Ok},
+        {Q::RefereeReportFine, B::Ok, A::Ok},
+        {Q::CourtFinePaid, B::Ok, A::Ok},
+        {Q::CourtFineUnpaid, B::Ok, A::Ok},
+        {Q::ProsecutorBribePaid, B::Ok, A::Ok},
+        {Q::ProsecutorBribeUnpaid, B::Ok, A::Ok},
+        {Q::AdvanceReturned, B::Ok, A::Ok},
+        {Q::AdvanceUnpaid, B::Ok, A::Ok},
+        {Q::LoanRepaid, B::Ok, A::Ok},
+        {Q::LoanUnpaid, B::Ok, A::Ok},
+        {Q::DebtsOverLimit, B::Ok, A::Ok},
+        {Q::ExpensesUnpaid, B::Ok, A::Ok},
+        {Q::FanRiot, B::Ok, A::Ok},
+        {Q::FanRiotFine, B::Ok, A::Ok},
+        {Q::MoraleMoneyNotNeeded, B::Ok, A::Ok},
+        {Q::MoraleMoneyOffer, B::YesNo, A::No},
+        {Q::MoraleMoneyNoCash, B::Ok, A::Ok},
+        {Q::MoraleMoneyPaid, B::Ok, A::Ok},
+        {Q::LoanStillOpen, B::Ok, A::Ok},
+        {Q::NewGameWarning, B::Ok, A::Ok},
+        {Q::ExitGame, B::YesNo, A::No},
+        {Q::SaveNoSlot, B::Ok, A::Ok},
+        {Q::SaveFailed, B::Ok, A::Ok},
+        {Q::LoadNoSlot, B::Ok, A::Ok},
+        {Q::LoadEmptySlot, B::Ok, A::Ok},
+        {Q::LoadFailed, B::Ok, A::Ok},
+    };
+    std::set<int> covered;
+    for (const Row& row : rows)
+        covered.insert(static_cast<int>(row.id));
+    EXPECT_EQ(covered.size(), std::size(rows));
+    EXPECT_EQ(covered.size(), static_cast<std::size_t>(kQuestionCount));
+
+    const std::map<BoxButtons, std::set<BoxAnswer>> offered = {
+        {B::Ok, {A::Ok}},
+        {B::OkCancel, {A::Ok, A::Cancel}},
+        {B::YesNo, {A::Yes, A::No}},
+    };
+    SeededRandom choices(5);
+    PolicyHost passive(PolicyKind::Passive, choices);
+    PolicyHost random(PolicyKind::Random, choices);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.id));
+        // The title and text are noise: a box is known by its id alone.
+        EXPECT_EQ(passive.box(row.id, BoxIcon::Information, row.buttons, "Εκτός έδρας:", "x"),
+                  row.passive);
+        EXPECT_EQ(passiveAnswer(row.id), row.passive);
+        EXPECT_EQ(offered.at(row.buttons).count(row.passive), 1u);
+        std::set<BoxAnswer> seen;
+        for (int i = 0; i < 64; ++i)
+            seen.insert(random.box(row.id, BoxIcon::Information, row.buttons, "", ""));
+        EXPECT_EQ(seen, offered.at(row.buttons));
+    }
+    // A three-button box, which no question uses yet, gets each of its buttons.
+    std::set<BoxAnswer> seen;
+    for (int i = 0; i < 64; ++i)
+        seen.insert(random.box(Q::ExitGame, BoxIcon::Question, B::YesNoCancel, "", ""));
+    EXPECT_EQ(seen, (std::set<BoxAnswer>{A::Yes, A::No, A::Cancel}));
 }
 
 // A host that cancels the fixture announcement.
 class CancellingHost : public PolicyHost {
   public:
     using PolicyHost::PolicyHost;
-    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override {
-        if (buttons == BoxButtons::OkCancel) return BoxAnswer::Cancel;
-        return PolicyHost::box(icon, buttons, title, text);
+        if (id == Question::FixtureAnnouncement) return BoxAnswer::Cancel;
+        return PolicyHost::box(id, icon, buttons, title, text);
     }
 };
 

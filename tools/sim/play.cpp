@@ -32,9 +32,6 @@ constexpr int kMaxIdleClicks = 1000;
 // ample room besides.
 constexpr int kMaxMatchSteps = 1000;
 
-// The box that announces a fixed match, right before it is settled.
-constexpr std::string_view kFixedMatchTitle = "Αγώνας:";
-
 std::uint64_t splitmix64(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -145,32 +142,9 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& room
     t.week = s.week;
     t.opon = s.opon;
     const std::array<int, 19> pointsBefore = s.TeamPoints;
-    const bool fixedAhead = s.matchvic == 1 || s.matchdraw == 1 || s.matchloose == 1;
 
-    // A fixed match is settled inside the click: its strengths and flags are
-    // final when its box comes up, and its score when result processing
-    // first reports the morale after that box.
-    bool fixedBoxSeen = false;
-    bool fixedScoreSeen = false;
     bool newspaperPage = false;
     host.clearShown();
-    host.onBox = [&](BoxButtons buttons, const std::string& title) {
-        if (fixedAhead && !fixedBoxSeen && buttons == BoxButtons::Ok && title == kFixedMatchTitle) {
-            fixedBoxSeen = true;
-            t.Awayaway = s.Awayaway;
-            t.mystr = s.mystr;
-            t.str = s.str;
-            t.Verystrange = s.Verystrange;
-            takeFullTime(s, t);
-        }
-    };
-    host.onChanged = [&](std::uint32_t what) {
-        if (fixedBoxSeen && !fixedScoreSeen && (what & ChangeMorale) != 0) {
-            fixedScoreSeen = true;
-            t.myscor = s.myscor;
-            t.vsscor = s.vsscor;
-        }
-    };
     host.onShow = [&](Screen screen) {
         if (screen == Screen::frmNews) {
             newspaperPage = true;
@@ -179,6 +153,22 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& room
     };
 
     b16Click(g);
+
+    // A fixed match is settled inside the click, and the week cycle reports
+    // how.
+    const FixedMatchReport& fixed = g.screens.fixedMatch;
+    if (fixed.settled && fixed.Year == t.Year && fixed.week == t.week) {
+        t.Awayaway = fixed.Awayaway;
+        t.mystr = fixed.mystr;
+        t.str = fixed.str;
+        t.Verystrange = fixed.Verystrange;
+        t.myscor = fixed.myscor;
+        t.vsscor = fixed.vsscor;
+        t.Prim = fixed.Prim;
+        t.Bribe = fixed.Bribe;
+        t.Eneref = fixed.Eneref;
+        t.BH = fixed.BH;
+    }
 
     if (host.matchShown) {
         // The live match screen: it loads, and its 500 ms timer ticks while
@@ -208,8 +198,6 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& room
             }
         }
     }
-    host.onBox = nullptr;
-    host.onChanged = nullptr;
     host.onShow = nullptr;
 
     if (host.newsShown) closeNewspaper(g);

@@ -9,9 +9,6 @@ namespace zelvoria::sim {
 
 namespace {
 
-// The away match's travel question of the week cycle; Yes takes the plane.
-constexpr std::string_view kTravelTitle = "Εκτός έδρας:";
-
 // The number of entries of the orders list.
 constexpr int kOrderPositions = 5;
 
@@ -31,7 +28,62 @@ int PolicyHost::pick(int n) {
     return choices_->d(n) - 1;
 }
 
-BoxAnswer PolicyHost::box(BoxIcon, BoxButtons buttons, const std::string& title,
+BoxAnswer passiveAnswer(Question id) {
+    switch (id) {
+    // The week runs, and the club flies to an away match.
+    case Question::FixtureAnnouncement:
+        return BoxAnswer::Ok;
+    case Question::TravelAway:
+        return BoxAnswer::Yes;
+    // Questions that would change something: go on without the change.
+    case Question::FixedMatchBonusOrder:
+    case Question::FixedMatchUntold:
+    case Question::MoraleMoneyOffer:
+    case Question::ExitGame:
+        return BoxAnswer::No;
+    // Boxes that only tell.
+    case Question::FixedDrawPaid:
+    case Question::FixedDefeatPaid:
+    case Question::FixedMatchNotice:
+    case Question::OrdersReply:
+    case Question::HalfTime:
+    case Question::FullTime:
+    case Question::DressingRoomRefused:
+    case Question::BoughtRefereeWhispers:
+    case Question::RefereeSendsAway:
+    case Question::RefereeCallsStewards:
+    case Question::RefereeExcuse:
+    case Question::WinBonusPaid:
+    case Question::PoliceReport:
+    case Question::RefereeReportFine:
+    case Question::CourtFinePaid:
+    case Question::CourtFineUnpaid:
+    case Question::ProsecutorBribePaid:
+    case Question::ProsecutorBribeUnpaid:
+    case Question::AdvanceReturned:
+    case Question::AdvanceUnpaid:
+    case Question::LoanRepaid:
+    case Question::LoanUnpaid:
+    case Question::DebtsOverLimit:
+    case Question::ExpensesUnpaid:
+    case Question::FanRiot:
+    case Question::FanRiotFine:
+    case Question::MoraleMoneyNotNeeded:
+    case Question::MoraleMoneyNoCash:
+    case Question::MoraleMoneyPaid:
+    case Question::LoanStillOpen:
+    case Question::NewGameWarning:
+    case Question::SaveNoSlot:
+    case Question::SaveFailed:
+    case Question::LoadNoSlot:
+    case Question::LoadEmptySlot:
+    case Question::LoadFailed:
+        return BoxAnswer::Ok;
+    }
+    return BoxAnswer::Ok;
+}
+
+BoxAnswer PolicyHost::box(Question id, BoxIcon, BoxButtons buttons, const std::string&,
                           const std::string&) {
     ++boxes_;
     BoxAnswer answer = BoxAnswer::Ok;
@@ -54,20 +106,8 @@ BoxAnswer PolicyHost::box(BoxIcon, BoxButtons buttons, const std::string& title,
         }
         }
     } else {
-        switch (buttons) {
-        case BoxButtons::Ok:
-        case BoxButtons::OkCancel:
-            answer = BoxAnswer::Ok;
-            break;
-        case BoxButtons::YesNo:
-            answer = title == kTravelTitle ? BoxAnswer::Yes : BoxAnswer::No;
-            break;
-        case BoxButtons::YesNoCancel:
-            answer = BoxAnswer::No;
-            break;
-        }
+        answer = passiveAnswer(id);
     }
-    if (onBox) onBox(buttons, title);
     return answer;
 }
 
@@ -75,10 +115,6 @@ void PolicyHost::show(Screen screen) {
     if (screen == Screen::FrmMatchday) matchShown = true;
     if (screen == Screen::frmNews) newsShown = true;
     if (onShow) onShow(screen);
-}
-
-void PolicyHost::changed(std::uint32_t what) {
-    if (onChanged) onChanged(what);
 }
 
 WelcomeChoice PolicyHost::welcome() {

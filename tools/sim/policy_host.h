@@ -18,16 +18,15 @@ namespace zelvoria::sim {
 // How the simulated president plays.
 //
 // passive: keeps the default orders, never visits a dressing room, and
-//   answers boxes by these rules:
-//     - OK only: OK.
-//     - OK/Cancel (the fixture announcement is the only one of a league
-//       week): OK, so that the week runs.
-//     - Yes/No titled "Εκτός έδρας:" (how to travel to an away match): Yes,
-//       the club flies.
-//     - every other Yes/No (the next-event button's warnings about orders
-//       that do not suit a fixed match, and offers): No, which goes on
-//       without changing anything.
-//     - Yes/No/Cancel: No, for the same reason.
+//   answers each box by its question id (passiveAnswer):
+//     - FixtureAnnouncement: OK, so that the week runs.
+//     - TravelAway: Yes, the club flies.
+//     - the questions that would change something (FixedMatchBonusOrder and
+//       FixedMatchUntold, the next-event button's warnings about orders that
+//       do not suit a fixed match; MoraleMoneyOffer; ExitGame): No, which
+//       goes on without changing anything.
+//     - every box that only tells: OK.
+//   A new question does not compile until passiveAnswer names its answer.
 // random: answers every box uniformly among its buttons, picks the welcome
 //   screen's face, profession and temper at random, before each click of the
 //   next-event button selects a random order (list position 0..4) and clicks
@@ -43,6 +42,8 @@ namespace zelvoria::sim {
 enum class PolicyKind { Passive, Random };
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
+// The passive president's answer to a question.
+BoxAnswer passiveAnswer(Question id);
 const char* policyName(PolicyKind kind);
 
 // The Host port of the simulator: boxes are answered by the policy, screens
@@ -53,18 +54,15 @@ class PolicyHost : public Host {
   public:
     PolicyHost(PolicyKind kind, Random& choices) : kind_(kind), choices_(&choices) {}
 
-    BoxAnswer box(BoxIcon icon, BoxButtons buttons, const std::string& title,
+    BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override;
     void show(Screen screen) override;
     void hide(Screen) override {}
     void cue(Cue) override {}
-    void changed(std::uint32_t what) override;
+    void changed(std::uint32_t) override {}
 
-    // Observers for the driver, called after the policy has answered or the
-    // screen has been noted.
-    std::function<void(BoxButtons, const std::string& title)> onBox;
+    // Observer for the driver, called after the screen has been noted.
     std::function<void(Screen)> onShow;
-    std::function<void(std::uint32_t)> onChanged;
 
     // Screens shown since the last clearShown().
     bool matchShown = false; // FrmMatchday

@@ -1,0 +1,67 @@
+#pragma once
+
+namespace zelvoria {
+
+// Every message box the game opens, by what it asks or tells. Hosts, tests
+// and the simulator's policies recognise a box by this id and never by its
+// Greek title or text, so a corrected text cannot change who answers what.
+// One value per distinct box; a box opened from several places with the same
+// meaning is one value. Buttons are given as the box shows them.
+enum class Question {
+    // --- the week ---
+    FixtureAnnouncement,  // the week's fixture and where it is played; OK plays, Cancel backs out
+    FixedMatchBonusOrder, // a win bonus ordered for a fixed match: change the orders? Yes/No
+    FixedMatchUntold,     // a fixed match the players were not told of: change the orders? Yes/No
+    FixedDrawPaid,        // the players were paid to fix the draw; OK
+    FixedDefeatPaid,      // the players were paid to fix the defeat; OK
+    TravelAway,           // how to travel to an away match: Yes flies (and pays), No goes by road
+    FixedMatchNotice,     // the match is fixed and need not be watched; OK
+    OrdersReply,          // the players' answer to the orders given; OK
+
+    // --- the live match ---
+    HalfTime,              // the referee whistles for half time; OK
+    FullTime,              // the referee ends the match; OK
+    DressingRoomRefused,   // a dressing room cannot be visited now (either room); OK
+    BoughtRefereeWhispers, // the bought referee whispers back at half time; OK
+    RefereeSendsAway,      // the opponent's referee sends the president away; OK
+    RefereeCallsStewards,  // the opponent's referee calls the stewards; OK
+
+    // --- after the match ---
+    RefereeExcuse,         // a bought referee excuses a result that was no win; OK
+    WinBonusPaid,          // the win bonus paid to the players; OK
+    PoliceReport,          // a charge of attempted bribery, trial in three weeks; OK
+    RefereeReportFine,     // the referee reports the intimidation at half time: a fine; OK
+    CourtFinePaid,         // the court's fine taken from the account; OK
+    CourtFineUnpaid,       // no money for the court's fine: prison; OK
+    ProsecutorBribePaid,   // the prosecutor's bribe taken from the account; OK
+    ProsecutorBribeUnpaid, // no money for the prosecutor: prison; OK
+    AdvanceReturned,       // the advance returned from the account; OK
+    AdvanceUnpaid,         // no money to return the advance: prison; OK
+    LoanRepaid,            // the usurer's loan taken from the account; OK
+    LoanUnpaid,            // no money to repay the usurer: the end; OK
+    DebtsOverLimit,        // debts above the limit: bankruptcy; OK
+    ExpensesUnpaid,        // no money for the club's expenses, morale falls; OK
+    FanRiot,               // the angry fans invaded the pitch; OK
+    FanRiotFine,           // the fine for the invasion; OK
+
+    // --- the money screens ---
+    MoraleMoneyNotNeeded, // morale too high for extra money; OK
+    MoraleMoneyOffer,     // give the players extra money for morale? Yes/No
+    MoraleMoneyNoCash,    // not enough money for the extra money; OK
+    MoraleMoneyPaid,      // the extra money paid; OK
+    LoanStillOpen,        // the usurer lends nothing while a loan is open; OK
+
+    // --- the game itself ---
+    NewGameWarning, // the warning before a new career starts; OK
+    ExitGame,       // leave the game from the main screen? Yes/No
+    SaveNoSlot,     // save without a slot chosen; OK
+    SaveFailed,     // the save or its descriptions could not be written; OK
+    LoadNoSlot,     // load without a slot chosen; OK
+    LoadEmptySlot,  // the chosen slot holds no saved game; OK
+    LoadFailed,     // the slot could not be read, the game stays as it was; OK
+};
+
+// The number of questions; LoadFailed is the last one.
+inline constexpr int kQuestionCount = static_cast<int>(Question::LoadFailed) + 1;
+
+} // namespace zelvoria
