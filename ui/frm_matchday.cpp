@@ -204,11 +204,11 @@ FrmMatchday::FrmMatchday(Shell& shell)
         QStringLiteral("Μίλα στους παίκτες σου για να τους βοηθήσεις να κερδίσουν"),
         QStringLiteral("39.bmp"), 4572, 2640, 1875, 495);
     connect(b38, &QAbstractButton::clicked, this,
-            [this] { forward([](LiveMatch& m) { m.b38Click(); }); });
+            [this] { forward([](MatchSession& s) { s.b38Click(); }); });
     connect(b43, &QAbstractButton::clicked, this,
-            [this] { forward([](LiveMatch& m) { m.b43Click(); }); });
+            [this] { forward([](MatchSession& s) { s.b43Click(); }); });
     connect(b39, &QAbstractButton::clicked, this,
-            [this] { forward([](LiveMatch& m) { m.b39Click(); }); });
+            [this] { forward([](MatchSession& s) { s.b39Click(); }); });
 
     frmGoal_ = new FrmGoal(this);
     frmReflocker_ = new FrmReflocker(*this);
@@ -242,30 +242,28 @@ void FrmMatchday::reloadPictures() {
     frmAdorders_->reloadPictures();
 }
 
+MatchSession& FrmMatchday::session() const { return shell_.matchSession(); }
+
 void FrmMatchday::open() {
-    DressingRooms& rooms = shell_.dressingRooms();
-    if (match_) {
-        if (depth_ > 0) retired_.push_back(std::move(match_));
-        match_.reset();
-    }
-    match_ = std::make_unique<LiveMatch>(shell_.game(), rooms);
+    MatchSession& s = session();
     reloadPictures();
-    frmReflocker_->showChoice(rooms.cboRefsay);
-    frmAdorders_->showChoice(rooms.lboAdorders);
-    refresh();
+    frmReflocker_->showChoice(s.rooms().cboRefsay);
+    frmAdorders_->showChoice(s.rooms().lboAdorders);
+    // No labels of the last match on the screen while it comes up.
+    draw(MatchView{});
     show();
     raise();
     activateWindow();
-    ++depth_;
-    match_->load();
-    --depth_;
+    s.start(matchKindOf(shell_.game().s));
     refresh();
     followClock();
 }
 
 void FrmMatchday::refresh() {
-    if (!match_) return;
-    const MatchView& v = match_->view();
+    if (session().match()) draw(session().view());
+}
+
+void FrmMatchday::draw(const MatchView& v) {
     lbltime_->setText(qs(v.lbltime));
     lblfr1_->setText(qs(v.lblfr1));
     lblfr2_->setText(qs(v.lblfr2));
@@ -282,24 +280,18 @@ void FrmMatchday::refresh() {
 }
 
 void FrmMatchday::followClock() {
-    const bool running = match_ && match_->clockRunning();
-    if (!running) timer1_.stop();
+    if (!session().clockRunning()) timer1_.stop();
     else if (!timer1_.isActive()) timer1_.start();
 }
 
 template <typename Action> void FrmMatchday::forward(Action action) {
-    if (!match_) return;
-    LiveMatch& m = *match_;
-    ++depth_;
-    action(m);
-    --depth_;
-    if (depth_ == 0) retired_.clear();
+    action(session());
     refresh();
     followClock();
 }
 
 void FrmMatchday::clockTick() {
-    forward([](LiveMatch& m) { m.tick(); });
+    forward([](MatchSession& s) { s.tick(); });
 }
 
 void FrmMatchday::closeMatch() {
@@ -311,15 +303,15 @@ void FrmMatchday::closeMatch() {
 }
 
 void FrmMatchday::leaveRefereeRoom() {
-    forward([](LiveMatch& m) { m.b54Click(); });
+    forward([](MatchSession& s) { s.b54Click(); });
 }
 
 void FrmMatchday::leaveOwnRoom() {
-    forward([](LiveMatch& m) { m.b55Click(); });
+    forward([](MatchSession& s) { s.b55Click(); });
 }
 
-void FrmMatchday::chooseRefereePhrase(int line) { shell_.dressingRooms().cboRefsay = line; }
+void FrmMatchday::chooseRefereePhrase(int line) { session().chooseRefereePhrase(line); }
 
-void FrmMatchday::chooseTeamTalk(int line) { shell_.dressingRooms().lboAdorders = line; }
+void FrmMatchday::chooseTeamTalk(int line) { session().chooseTeamTalk(line); }
 
 } // namespace zelvoria::ui

@@ -3,10 +3,7 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include <memory>
-#include <vector>
-
-#include "core/match/live_match.h"
+#include "core/match/match_session.h"
 #include "ui/game_screen.h"
 
 namespace zelvoria::ui {
@@ -76,7 +73,8 @@ public:
 
 // The live match: the two clubs and their goals, the minute, the gate, the
 // way to the two dressing rooms and the restart after half time. The screen
-// holds the match of the moment and its clock; the match itself decides
+// draws the view of the game's match session, runs its clock while the
+// session says the clock runs, and forwards its clicks; the session decides
 // everything.
 class FrmMatchday final : public GameScreen {
     Q_OBJECT
@@ -84,12 +82,12 @@ public:
     explicit FrmMatchday(Shell& shell);
     ~FrmMatchday() override;
 
-    // The opening of a league or European match: a fresh match is loaded
-    // and the clock starts.
+    // The opening of a match day of any kind: the session starts a fresh
+    // match of the kind the record is opened for, and the clock runs.
     void open();
-    // Draws what the match shows now.
+    // Draws what the session's match shows now.
     void refresh();
-    // Runs the clock exactly while the match says it runs.
+    // Runs the clock exactly while the session says it runs.
     void followClock();
     // One beat of the clock (the timer's slot).
     void clockTick();
@@ -99,7 +97,8 @@ public:
 
     void setTickInterval(int milliseconds);
     QTimer& clock() { return timer1_; }
-    LiveMatch* match() const { return match_.get(); }
+    MatchSession& session() const;
+    const LiveMatch* match() const { return session().match(); }
     QLabel* label(const QString& name) const;
     FrmGoal* frmGoal() const { return frmGoal_; }
     FrmReflocker* frmReflocker() const { return frmReflocker_; }
@@ -112,17 +111,13 @@ public:
     void chooseTeamTalk(int line);
 
 private:
-    // Runs a click on the match and brings the screen and its clock up to date.
+    // Runs a click on the session and brings the screen and its clock up to date.
     template <typename Action> void forward(Action action);
+    void draw(const MatchView& view);
     void placeRows(bool ownRowOnTop);
 
     Shell& shell_;
     QTimer timer1_;
-    std::unique_ptr<LiveMatch> match_;
-    // Matches replaced while a call into them was still running; they go
-    // once every such call has returned.
-    std::vector<std::unique_ptr<LiveMatch>> retired_;
-    int depth_ = 0;
 
     QLabel* lbltime_ = nullptr;
     QLabel* lblfr1_ = nullptr;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/match/dressing_rooms.h"
+#include "core/match/match_session.h"
 #include "core/host.h"
 #include "core/random.h"
 
@@ -93,8 +93,10 @@ public:
     FrmFina* frmFina();
     FrmLoan* frmLoan();
 
-    // The two half-time dressing rooms keep their lines for the whole run.
-    DressingRooms& dressingRooms() { return rooms_; }
+    // The match days of the run; its two half-time dressing rooms keep their
+    // lines for the whole run.
+    MatchSession& matchSession() { return matchSession_; }
+    DressingRooms& dressingRooms() { return matchSession_.rooms(); }
     // One minute of the live match clock, from the next tick on.
     void setMatchTickMs(int milliseconds);
 
@@ -119,7 +121,7 @@ private:
     SeededRandom random_;
     Game game_;
     QTimer timer2_;
-    DressingRooms rooms_;
+    MatchSession matchSession_{game_};
 
     std::unique_ptr<FrmMainW> frmMainW_;
     std::unique_ptr<FrmWelcome> frmWelcome_;

@@ -1,4 +1,5 @@
 #include "core/match/live_match.h"
+#include "core/match/match_session.h"
 #include "core/results/aftermatch.h"
 #include "core/season/week_cycle.h"
 
@@ -16,5 +17,7 @@ MatchHooks standardMatchHooks() {
 }
 
 LiveMatch::LiveMatch(Game& g, DressingRooms& rooms) : LiveMatch(g, rooms, standardMatchHooks()) {}
+
+MatchSession::MatchSession(Game& g) : MatchSession(g, standardMatchHooks()) {}
 
 } // namespace zelvoria

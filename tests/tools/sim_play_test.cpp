@@ -180,7 +180,7 @@ struct NewGame {
     SeededRandom choices{12};
     RecordingHost host{PolicyKind::Passive, choices};
     Game g{rnd, host};
-    DressingRooms rooms;
+    MatchSession session{g};
     NewGame() {
         Edit(g);
         acceptWelcome(g, host.welcome(), "");
@@ -205,7 +205,7 @@ TEST(SimPlayWeek, FixedMatchIsSettledWithoutTheLiveScreen) {
     for (const FixedCase& c : cases) {
         SCOPED_TRACE(c.name);
         NewGame n;
-        const auto first = playWeek(n.g, n.host, n.rooms); // week 1, played live
+        const auto first = playWeek(n.g, n.host, n.session); // week 1, played live
         ASSERT_TRUE(first);
         ASSERT_EQ(n.g.s.week, 2);
         // From an empty table, each club's points are its week-1 result.
@@ -218,7 +218,7 @@ TEST(SimPlayWeek, FixedMatchIsSettledWithoutTheLiveScreen) {
         n.g.s.Easy = 0; // a fixed defeat brings the angry fans onto the pitch
         n.host.titles.clear();
 
-        const auto t = playWeek(n.g, n.host, n.rooms);
+        const auto t = playWeek(n.g, n.host, n.session);
         ASSERT_TRUE(t);
         EXPECT_FALSE(n.host.matchShown);
         EXPECT_TRUE(n.host.newsShown);
@@ -353,11 +353,11 @@ TEST(SimPlayWeek, CancelledAnnouncementPlaysNothing) {
     SeededRandom rnd(3), choices(4);
     CancellingHost host(PolicyKind::Passive, choices);
     Game g(rnd, host);
-    DressingRooms rooms;
+    MatchSession session(g);
     Edit(g);
     acceptWelcome(g, WelcomeChoice{}, "");
     const auto points = g.s.TeamPoints;
-    EXPECT_FALSE(playWeek(g, host, rooms));
+    EXPECT_FALSE(playWeek(g, host, session));
     EXPECT_EQ(g.s.week, 1);
     EXPECT_EQ(g.s.TeamPoints, points);
     EXPECT_FALSE(host.matchShown);
@@ -367,11 +367,11 @@ TEST(SimPlayWeek, CancelledAnnouncementPlaysNothing) {
 // strength at kick-off, and the opponent has its home advantage.
 TEST(SimPlayWeek, PassiveFliesToAwayMatches) {
     NewGame n;
-    ASSERT_TRUE(playWeek(n.g, n.host, n.rooms));
+    ASSERT_TRUE(playWeek(n.g, n.host, n.session));
     ASSERT_TRUE(ownClubAway(1, n.g.s.week));
     const int totpower = n.g.s.totpower;
     const int opponent = n.g.s.TeamPower[static_cast<std::size_t>(n.g.s.opon)];
-    const auto t = playWeek(n.g, n.host, n.rooms);
+    const auto t = playWeek(n.g, n.host, n.session);
     ASSERT_TRUE(t);
     EXPECT_TRUE(n.host.matchShown);
     EXPECT_EQ(t->Awayaway, 1);

@@ -345,7 +345,7 @@ TEST(LoanScreen, TermsKeptBetweenVisitsAndTheLoanFallsDueInItsWeek) {
     // Half time stops the clock until the second half is called.
     FrmMatchday* md = o.f.shell->frmMatchday();
     ASSERT_TRUE(waitUntil([&] {
-        LiveMatch* m = md->match();
+        const LiveMatch* m = md->match();
         return o.boxes.findText(QStringLiteral("Ημίχρονο.")) && m && m->minute() == 45 &&
                !m->clockRunning();
     }));

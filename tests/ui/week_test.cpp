@@ -66,7 +66,7 @@ struct Week {
     // Waits until the clock stands at half time with its box answered.
     bool reachHalfTime() {
         return waitUntil([this] {
-            LiveMatch* m = matchday()->match();
+            const LiveMatch* m = matchday()->match();
             return boxes.done() && m && m->minute() == 45 && !m->clockRunning();
         });
     }

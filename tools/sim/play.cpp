@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "core/affairs/endings.h"
-#include "core/match/live_match.h"
+#include "core/match/match_session.h"
 #include "core/random.h"
 #include "core/results/newspaper.h"
 #include "core/season/calendar.h"
@@ -135,7 +135,7 @@ std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::s
     return o;
 }
 
-std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& rooms) {
+std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& session) {
     GameState& s = g.s;
     WeekTrace t;
     t.Year = s.Year;
@@ -171,32 +171,33 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& room
     }
 
     if (host.matchShown) {
-        // The live match screen: it loads, and its 500 ms timer ticks while
-        // the clock runs.
-        MatchHooks hooks = standardMatchHooks();
-        hooks.aftermatch = [&t, after = hooks.aftermatch](Game& game) {
-            takeFullTime(game.s, t);
-            if (after) after(game);
-        };
-        LiveMatch match(g, rooms, hooks);
-        match.load();
+        // The live match screen: the session kicks off the match, and the
+        // screen's 500 ms timer ticks it while the clock runs.
+        session.start(matchKindOf(s));
         t.Awayaway = s.Awayaway;
         t.mystr = s.mystr;
         t.str = s.str;
-        t.out = match.out();
-        for (int steps = 0; !match.finished(); ++steps) {
+        t.out = session.match()->out();
+        for (int steps = 0; !session.finished(); ++steps) {
             if (steps >= kMaxMatchSteps) {
                 throw std::runtime_error("the live match of week " + std::to_string(t.week) +
                                          " did not reach full time (minute " +
-                                         std::to_string(match.minute()) + ")");
+                                         std::to_string(session.match()->minute()) + ")");
             }
-            if (match.clockRunning()) {
-                match.tick();
+            if (session.clockRunning()) {
+                session.tick();
             } else {
-                host.halfTime(match);
-                match.b43Click();
+                host.halfTime(session);
+                session.b43Click();
             }
         }
+        const FullTimeRecord& fullTime = session.fullTime().value();
+        t.myscor = fullTime.myscor;
+        t.vsscor = fullTime.vsscor;
+        t.Prim = fullTime.Prim;
+        t.Bribe = fullTime.Bribe;
+        t.Eneref = fullTime.Eneref;
+        t.BH = fullTime.BH;
     }
     host.onShow = nullptr;
 
@@ -231,7 +232,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
     SeededRandom policyRandom(c.policySeed);
     PolicyHost host(o.policy, policyRandom);
     Game g(gameRandom, host);
-    DressingRooms rooms;
+    MatchSession session(g);
 
     Edit(g);
     acceptWelcome(g, host.welcome(), "");
@@ -258,7 +259,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
         }
 
         host.beforeWeek(g);
-        const std::optional<WeekTrace> week = playWeek(g, host, rooms);
+        const std::optional<WeekTrace> week = playWeek(g, host, session);
         if (!week) {
             ++idleClicks;
             continue;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/match/dressing_rooms.h"
+#include "core/match/match_session.h"
 #include "policy_host.h"
 
 namespace zelvoria::sim {
@@ -72,13 +72,13 @@ struct WeekTrace {
 };
 
 // Plays one league week as the screens would: a click of b16; if the live
-// match screen was shown, the match loaded, its clock ticked to half time,
-// the policy's visits to the dressing rooms, b43, the clock to full time;
-// then, if the newspaper was shown, its closing. Returns the week's trace
-// when the week was played, nothing when it was not (the announcement
-// cancelled, a warning answered Yes). Throws std::runtime_error if the live
-// match does not come to full time.
-std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& rooms);
+// match screen was shown, the session's match kicked off, its clock ticked
+// to half time, the policy's visits to the dressing rooms, b43, the clock to
+// full time; then, if the newspaper was shown, its closing. Returns the
+// week's trace when the week was played, nothing when it was not (the
+// announcement cancelled, a warning answered Yes). Throws std::runtime_error
+// if the live match does not come to full time.
+std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& session);
 
 // How a career ended, as the summary's "ended" reports it:
 //   "season-end"    the seasons asked for were played to their last week

@@ -154,7 +154,7 @@ void PolicyHost::beforeWeek(Game& g) {
     }
 }
 
-void PolicyHost::halfTime(LiveMatch& match) {
+void PolicyHost::halfTime(MatchSession& match) {
     if (kind_ != PolicyKind::Random) return;
     const bool refereeFirst = pick(2) == 0;
     for (int visit = 0; visit < 2; ++visit) {
@@ -162,11 +162,11 @@ void PolicyHost::halfTime(LiveMatch& match) {
         if (pick(2) != 0) continue;
         if (referee) {
             match.b38Click();
-            match.rooms().cboRefsay = pick(static_cast<int>(kRefereePhrases.size()));
+            match.chooseRefereePhrase(pick(static_cast<int>(kRefereePhrases.size())));
             match.b54Click();
         } else {
             match.b39Click();
-            match.rooms().lboAdorders = pick(static_cast<int>(kTeamTalk.size()));
+            match.chooseTeamTalk(pick(static_cast<int>(kTeamTalk.size())));
             match.b55Click();
         }
     }

@@ -9,7 +9,7 @@
 #include "core/club/finance_screens.h"
 #include "core/game.h"
 #include "core/host.h"
-#include "core/match/live_match.h"
+#include "core/match/match_session.h"
 #include "core/random.h"
 #include "core/setup/new_game.h"
 
@@ -77,7 +77,7 @@ class PolicyHost : public Host {
     // What the president does on the main screen before clicking b16.
     void beforeWeek(Game& g);
     // The dressing rooms at half time; the driver restarts the match after.
-    void halfTime(LiveMatch& match);
+    void halfTime(MatchSession& match);
 
     PolicyKind kind() const { return kind_; }
 
