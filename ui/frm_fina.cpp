@@ -122,13 +122,11 @@ void FrmFina::open() {
 }
 
 void FrmFina::leave() {
-    // The click first, then the boxes are blanked and the screen goes; the
-    // chosen price is set last.
-    shell_.cue(Cue::kubi);
-    text1_->setText(QString(8, QLatin1Char(' ')));
-    text2_->setText(QString(2, QLatin1Char(' ')));
-    hide();
-    Tpr(shell_.game(), model_.tpp());
+    model_.leave(shell_.game(), [this] {
+        text1_->setText(QString(8, QLatin1Char(' ')));
+        text2_->setText(QString(2, QLatin1Char(' ')));
+        hide();
+    });
 }
 
 } // namespace zelvoria::ui

@@ -1,8 +1,5 @@
 #include "ui/frm_load_game.h"
 
-#include "core/shell/screens.h"
-#include "core/shell/skin.h"
-#include "core/state/save_file.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -11,54 +8,27 @@ namespace zelvoria::ui {
 FrmLoadGame::FrmLoadGame(Shell& shell)
     : SlotScreen(shell, QStringLiteral("frmLoadGame"), QStringLiteral("Ανάκτηση     (F1=Help)"),
                  QStringLiteral("Κάνε κλικ εδώ για να επιλέξεις ποιο παιχνίδι θα φορτώσεις"),
-                 QString()) {
+                 QString()),
+      model_(shell.workDir().toStdString()) {
     setBackground(QStringLiteral("back18.jpg"));
     auto* b37 = addButton(QStringLiteral("b37"), QStringLiteral("Ανάκτηση παιχνιδιού"),
                           QStringLiteral("37.bmp"), 720, 3780, 1875, 495);
     auto* b42 = addButton(QStringLiteral("b42"), QStringLiteral("Έξοδος χωρίς ανάκτηση"),
                           QStringLiteral("42.bmp"), 3405, 3780, 1875, 495);
     setEscapeButton(b42);
-    connect(b37, &QAbstractButton::clicked, this, [this] { loadClicked(); });
-    connect(b42, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        hide();
+    connect(b37, &QAbstractButton::clicked, this, [this] {
+        if (model_.b37Click(shell_.game())) shell_.afterWait([this] { Start(); });
     });
+    connect(b42, &QAbstractButton::clicked, this, [this] { model_.b42Click(shell_.game()); });
 }
 
-void FrmLoadGame::ProLoad() { prepare(); }
-
-void FrmLoadGame::slotChosen(int slot) { choise_ = slot; }
-
-void FrmLoadGame::loadClicked() {
-    shell_.cue(Cue::kubi);
-    if (choise_ < 1 || choise_ > 5) {
-        shell_.box(Question::LoadNoSlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle,
-                   kNoSlotToLoad);
-        return;
-    }
-    const std::filesystem::path dir = shell_.workDir().toStdString();
-    if (!std::filesystem::exists(slotPath(dir, choise_))) {
-        shell_.box(Question::LoadEmptySlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle,
-                   kEmptySlot);
-        return;
-    }
-    shell_.show(Screen::Frmwait);
-    shell_.afterWait([this] { Start(); });
+void FrmLoadGame::ProLoad() {
+    model_.ProLoad();
+    showSlots();
 }
 
-void FrmLoadGame::Start() {
-    hide();
-    Game& g = shell_.game();
-    if (auto error = Load(g, shell_.workDir().toStdString(), choise_)) {
-        // The game in memory is untouched.
-        shell_.hide(Screen::Frmwait);
-        shell_.box(Question::LoadFailed, BoxIcon::Critical, BoxButtons::Ok, kLoadTitle, *error);
-        show();
-        return;
-    }
-    Graf(g);
-    shell_.hide(Screen::frmOptions);
-    shell_.changed(ChangeAll & ~static_cast<std::uint32_t>(ChangeSkin));
-}
+void FrmLoadGame::slotChosen(int slot) { model_.chooseSlot(slot); }
+
+void FrmLoadGame::Start() { model_.Start(shell_.game()); }
 
 } // namespace zelvoria::ui

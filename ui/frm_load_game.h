@@ -15,8 +15,10 @@ public:
     void Start();
 
 private:
+    const SaveSlots& slotModel() const override { return model_; }
     void slotChosen(int slot) override;
-    void loadClicked();
+
+    LoadScreen model_;
 };
 
 } // namespace zelvoria::ui

@@ -1,8 +1,7 @@
 #include "ui/frm_options.h"
 
+#include "core/shell/clicks.h"
 #include "core/shell/screens.h"
-#include "ui/frm_load_game.h"
-#include "ui/frm_save.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -31,28 +30,22 @@ FrmOptions::FrmOptions(Shell& shell)
     // program yet.
     b8->setEnabled(false);
 
-    connect(b5, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        shell_.frmSave()->ProSave();
-    });
-    connect(b4, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        shell_.frmLoadGame()->ProLoad();
-    });
+    connect(b5, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmSave); });
+    connect(b4, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmLoadGame); });
     connect(b6, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
+        kubi(shell_.game());
         shell_.musicSwitch();
         hide();
     });
-    connect(b7, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        hide();
-    });
+    connect(b7, &QAbstractButton::clicked, this,
+            [this] { closeScreen(shell_.game(), Screen::frmOptions); });
     connect(b9, &QAbstractButton::clicked, this, [this] { quitClicked(); });
 }
 
 void FrmOptions::quitClicked() {
-    shell_.cue(Cue::kubi);
+    kubi(shell_.game());
     const BoxIcon question = BoxIcon::Question;
     if (askBox(this, &question, BoxButtons::YesNo, QString(), qs(kQuitQuestion)) !=
         BoxAnswer::Yes)

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/shell/save_load.h"
 #include "ui/game_screen.h"
 
 namespace zelvoria::ui {
@@ -12,25 +13,24 @@ namespace zelvoria::ui {
 class Shell;
 
 // The save and load screens share their five slots: an option button and
-// the slot's description each.
+// the slot's description each. The slots' model belongs to the core.
 class SlotScreen : public GameScreen {
     Q_OBJECT
 public:
     SlotScreen(Shell& shell, const QString& name, const QString& caption, const QString& optionTip,
                const QString& textTip);
 
-    int choise() const { return choise_; }
+    int choise() const { return slotModel().choise(); }
     QRadioButton* option(int slot) const { return options_[static_cast<std::size_t>(slot - 1)]; }
     QLineEdit* text(int slot) const { return texts_[static_cast<std::size_t>(slot - 1)]; }
 
 protected:
-    // Shows the screen with the descriptions of Savenames (created empty
-    // when there is none).
-    void prepare();
+    // Shows the screen with the model's descriptions.
+    void showSlots();
+    virtual const SaveSlots& slotModel() const = 0;
     virtual void slotChosen(int slot) = 0;
 
     Shell& shell_;
-    int choise_ = 0;
     std::array<QRadioButton*, 5> options_{};
     std::array<QLineEdit*, 5> texts_{};
 };
@@ -44,8 +44,10 @@ public:
     void ProSave();
 
 private:
+    const SaveSlots& slotModel() const override { return model_; }
     void slotChosen(int slot) override;
-    void saveClicked();
+
+    SaveScreen model_;
 };
 
 } // namespace zelvoria::ui

@@ -4,6 +4,7 @@
 
 #include "core/affairs/endings.h"
 #include "core/club/finance_screens.h"
+#include "core/shell/clicks.h"
 #include "core/shell/next_event.h"
 #include "core/shell/screens.h"
 #include "ui/frm_fina.h"
@@ -143,28 +144,20 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     }
 
     connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
-    connect(b11, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        shell_.show(Screen::frmSchedule);
-    });
-    connect(b5, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        shell_.show(Screen::frmTeampowers);
-    });
-    connect(b7, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        shell_.show(Screen::frmOptions);
-    });
+    connect(b11, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmSchedule); });
+    connect(b5, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmTeampowers); });
+    connect(b7, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmOptions); });
     // The finance screen and the usurer; the usurer refuses a second loan
     // before his screen opens.
     connect(b17, &QAbstractButton::clicked, this, [this] { shell_.frmFina()->open(); });
     connect(b15, &QAbstractButton::clicked, this, [this] {
         if (b15Click(shell_.game())) shell_.frmLoan()->open();
     });
-    connect(b19, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        shell_.show(Screen::frmLInfo);
-    });
+    connect(b19, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmLInfo); });
     // The league week: the announcement, the other matches, then the live
     // match or a fixed result; the newspaper brings the screen back.
     connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });

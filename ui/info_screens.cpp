@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 
+#include "core/shell/clicks.h"
 #include "core/shell/screens.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
@@ -9,11 +10,9 @@
 namespace zelvoria::ui {
 
 namespace {
-void exitButton(GameScreen* screen, Shell& shell, PictureButton* b) {
-    QObject::connect(b, &QAbstractButton::clicked, screen, [screen, &shell] {
-        shell.cue(Cue::kubi);
-        screen->hide();
-    });
+void exitButton(GameScreen* screen, Shell& shell, PictureButton* b, Screen id) {
+    QObject::connect(b, &QAbstractButton::clicked, screen,
+                     [&shell, id] { closeScreen(shell.game(), id); });
 }
 } // namespace
 
@@ -37,11 +36,9 @@ FrmSchedule::FrmSchedule(Shell& shell)
     auto* b35 = addButton(QStringLiteral("b35"), QStringLiteral("Έξοδος"),
                           QStringLiteral("65.bmp"), 4625, 5400, 1875, 495);
     setEscapeButton(b35);
-    connect(b25, &QAbstractButton::clicked, this, [this] {
-        shell_.cue(Cue::kubi);
-        shell_.show(Screen::frmFull);
-    });
-    exitButton(this, shell_, b35);
+    connect(b25, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmFull); });
+    exitButton(this, shell_, b35, Screen::frmSchedule);
 }
 
 void FrmSchedule::open() {
@@ -92,7 +89,7 @@ FrmFull::FrmFull(Shell& shell)
     auto* b50 = addButton(QStringLiteral("b50"), QStringLiteral("Έξοδος"),
                           QStringLiteral("50.bmp"), 360 + 2 * 2760 + 382, 1020 + 5 * 900 + 90, 1875, 495);
     setEscapeButton(b50);
-    exitButton(this, shell_, b50);
+    exitButton(this, shell_, b50, Screen::frmFull);
 }
 
 void FrmFull::open() {
@@ -125,7 +122,7 @@ FrmTeampowers::FrmTeampowers(Shell& shell)
     auto* b53 = addButton(QStringLiteral("b53"), QStringLiteral("Έξοδος"),
                           QStringLiteral("53.bmp"), 2062, 3780, 1875, 495);
     setEscapeButton(b53);
-    exitButton(this, shell_, b53);
+    exitButton(this, shell_, b53, Screen::frmTeampowers);
 }
 
 void FrmTeampowers::open() {
@@ -150,7 +147,7 @@ FrmLInfo::FrmLInfo(Shell& shell)
     auto* b40 = addButton(QStringLiteral("b40"), QStringLiteral("Έξοδος"),
                           QStringLiteral("40.bmp"), 2062, 4575, 1875, 495);
     setEscapeButton(b40);
-    exitButton(this, shell_, b40);
+    exitButton(this, shell_, b40, Screen::frmLInfo);
 }
 
 } // namespace zelvoria::ui

@@ -1,5 +1,6 @@
 #include "core/club/finance_screens.h"
 
+#include "core/shell/clicks.h"
 #include "core/state/strength.h"
 
 namespace zelvoria {
@@ -17,7 +18,7 @@ int ticketOptionOf(Currency price) {
 
 FinanceTexts FinanceScreen::open(Game& g) {
     GameState& s = g.s;
-    g.host->cue(Cue::kubi);
+    kubi(g);
     const WeeklyBills b = weeklyBills(s);
     s.Plabill = b.Plabill;
     s.Stman = b.Stman;
@@ -36,8 +37,9 @@ void FinanceScreen::chooseTicketPrice(int option) {
     if (option >= 1 && option <= kTicketOptions) tpp_ = ticketPriceOf(option);
 }
 
-void FinanceScreen::leave(Game& g) {
-    g.host->cue(Cue::kubi);
+void FinanceScreen::leave(Game& g, const std::function<void()>& blankAndHide) {
+    kubi(g);
+    if (blankAndHide) blankAndHide();
     Tpr(g, tpp_);
 }
 
@@ -73,7 +75,7 @@ bool Mohi(Game& g) {
 }
 
 bool b47Click(Game& g) {
-    g.host->cue(Cue::kubi);
+    kubi(g);
     return Mohi(g);
 }
 
@@ -126,7 +128,7 @@ bool LoanScreen::take(Game& g) {
 }
 
 bool b15Click(Game& g) {
-    g.host->cue(Cue::kubi);
+    kubi(g);
     if (g.s.Loan > Currency(0)) {
         g.host->cue(Cue::mapa);
         g.host->box(Question::LoanStillOpen, BoxIcon::Critical, BoxButtons::Ok, kUsurerTitle,
@@ -137,7 +139,7 @@ bool b15Click(Game& g) {
 }
 
 void b44Click(Game& g) {
-    g.host->cue(Cue::kubi);
+    kubi(g);
 }
 
 } // namespace zelvoria

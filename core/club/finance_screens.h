@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/club/finances.h"
@@ -49,8 +50,10 @@ class FinanceScreen {
     FinanceTexts open(Game& g);
     // The click of Option<k>, k = 1..6; nothing else changes until leaving.
     void chooseTicketPrice(int option);
-    // The click of b49: the click cue and Tpr with the chosen price.
-    void leave(Game& g);
+    // The click of b49: the click cue; then the screen blanks its text boxes
+    // (Text1 eight blanks, Text2 two blanks) and hides, through
+    // `blankAndHide`; last Tpr with the chosen price.
+    void leave(Game& g, const std::function<void()>& blankAndHide = {});
 
     Currency tpp() const { return tpp_; }
     // The selected option 1..6, 0 when none.

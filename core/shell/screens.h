@@ -48,13 +48,4 @@ inline constexpr const char* kQuitQuestion =
     "Θέλεις πραγματικά να αφήσεις αυτό το εξαιρετικό παιχνίδι;";
 inline constexpr const char* kQuitFarewell = "Θα επιστρέψω!";
 
-// Refusals of the save and load screens.
-inline constexpr const char* kSaveTitle = "Αποθήκευση";
-inline constexpr const char* kLoadTitle = "Ανάκτηση";
-inline constexpr const char* kNoSlotToSave =
-    "Διάλεξε πρώτα τη θέση στην οποία θα αποθηκευτεί το παιχνίδι.";
-inline constexpr const char* kNoSlotToLoad = "Διάλεξε πρώτα ποιο παιχνίδι θα φορτώσεις.";
-inline constexpr const char* kEmptySlot =
-    "Η θέση αυτή είναι άδεια. Δεν υπάρχει αποθηκευμένο παιχνίδι για να φορτωθεί.";
-
 } // namespace zelvoria

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/setup/new_game.h"
+#include "core/shell/save_load.h"
 #include "core/shell/screens.h"
 #include "core/shell/skin.h"
 #include "core/state/save_file.h"
@@ -253,6 +254,31 @@ TEST(SaveLoad, RefusalsLeaveDiskAndGameAlone) {
     EXPECT_EQ(after.week, before.week);
     EXPECT_TRUE(load->isVisible());
     EXPECT_FALSE(f.shell->frmwait()->isVisible());
+}
+
+// A slot file whose name differs only in case is the slot's file: the load
+// screen finds it and loads it.
+TEST(SaveLoad, SlotFileInOtherLetterCaseIsFoundAndLoads) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    FrmTeamOwner* main = f.shell->frmTeamOwner();
+    GameState& s = f.shell->game().s;
+    s.Money = Money(4321);
+    ASSERT_EQ(saveToFile(f.shell->game(), f.workDir.filePath(QStringLiteral("SAVEGAME3")).toStdString()),
+              std::nullopt);
+    s.Money = Money(1);
+    f.shell->changed(ChangeAll);
+
+    clickButton(main, QStringLiteral("b7"));
+    clickButton(f.shell->frmOptions(), QStringLiteral("b4"));
+    FrmLoadGame* load = f.shell->frmLoadGame();
+    load->option(3)->click();
+    clickButton(load, QStringLiteral("b37"));
+    ASSERT_TRUE(waitUntil([&] { return text(main, "LblAmount") == QStringLiteral("4321"); }));
+    EXPECT_FALSE(load->isVisible());
+    EXPECT_FALSE(f.shell->frmwait()->isVisible());
+    EXPECT_TRUE(boxes.seen().size() == 1u) << "only the new game's warning";
 }
 
 // The screens show what Savenames holds each time they open: a description

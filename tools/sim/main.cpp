@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
+#include "core/shell/save_load.h"
 #include "core/state/save_file.h"
 #include "play.h"
 #include "state_json.h"
@@ -139,7 +140,9 @@ int state(const Options& o) {
     NullHost host;
     Game g(rnd, host);
     Edit(g);
-    if (auto err = loadFromFile(g, *o.load)) {
+    // The game's own load: the file read, the record and lists rebuilt,
+    // then the skin rebuilt.
+    if (auto err = loadAndRebuild(g, *o.load)) {
         std::cerr << "zelvoria-sim: " << *o.load << ": " << *err << '\n';
         return kExitUnreadable;
     }

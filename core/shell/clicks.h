@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace zelvoria {
+
+// Who plays a button's click cue.
+//
+// Every button click plays the click cue `kubi` first. The cue belongs to
+// the rules, so the core plays it: the core entry point that a click calls
+// plays `kubi` as its first step (b16Click, FinanceScreen::leave,
+// SaveScreen::b64Click, ...), and the order of the cues is tested in the
+// core. The ui never plays `kubi` itself. A button with no rule of its own
+// calls one of the entries below: openScreen or closeScreen for a button
+// that only moves between screens, kubi alone for a click whose further
+// steps belong to the ui (the music switch, the quit dialogue).
+
+// The click cue.
+void kubi(Game& g);
+// The click of a button that opens a screen: kubi, then the screen shown.
+void openScreen(Game& g, Screen screen);
+// The click of a button that closes a screen: kubi, then the screen hidden.
+void closeScreen(Game& g, Screen screen);
+
+} // namespace zelvoria
