@@ -63,15 +63,15 @@ void SaveScreen::describe(int slot, std::string text) {
 bool SaveScreen::b64Click(Game& g) {
     kubi(g);
     if (!validSlot(choise_)) {
-        g.host->box(BoxIcon::Warning, BoxButtons::Ok, kSaveTitle, kNoSlotToSave);
+        g.host->box(Question::SaveNoSlot, BoxIcon::Warning, BoxButtons::Ok, kSaveTitle, kNoSlotToSave);
         return false;
     }
     if (auto error = writeSavenames(dir_, descriptions_)) {
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
+        g.host->box(Question::SaveFailed, BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
         return false;
     }
     if (auto error = save(g, dir_, choise_)) {
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
+        g.host->box(Question::SaveFailed, BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
         return false;
     }
     g.host->hide(Screen::frmSave);
@@ -91,11 +91,11 @@ void LoadScreen::chooseSlot(int slot) {
 bool LoadScreen::b37Click(Game& g) {
     kubi(g);
     if (!validSlot(choise_)) {
-        g.host->box(BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kNoSlotToLoad);
+        g.host->box(Question::LoadNoSlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kNoSlotToLoad);
         return false;
     }
     if (!slotUsed(dir_, choise_)) {
-        g.host->box(BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kEmptySlot);
+        g.host->box(Question::LoadEmptySlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kEmptySlot);
         return false;
     }
     g.host->show(Screen::Frmwait);
@@ -106,7 +106,7 @@ bool LoadScreen::Start(Game& g) {
     g.host->hide(Screen::frmLoadGame);
     if (auto error = loadAndRebuild(g, slotFile(dir_, choise_))) {
         g.host->hide(Screen::Frmwait);
-        g.host->box(BoxIcon::Critical, BoxButtons::Ok, kLoadTitle, *error);
+        g.host->box(Question::LoadFailed, BoxIcon::Critical, BoxButtons::Ok, kLoadTitle, *error);
         g.host->show(Screen::frmLoadGame);
         return false;
     }

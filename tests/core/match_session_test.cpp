@@ -25,7 +25,7 @@ class QuietRandom : public Random {
 // of a modal box delivers the screen's timer ticks and clicks.
 class SessionHost : public Host {
   public:
-    BoxAnswer box(BoxIcon, BoxButtons buttons, const std::string&,
+    BoxAnswer box(Question, BoxIcon, BoxButtons buttons, const std::string&,
                   const std::string& text) override {
         boxes.push_back(text);
         if (whileBoxOpen) whileBoxOpen(text);

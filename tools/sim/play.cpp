@@ -79,16 +79,6 @@ const char* endingName(GameOver kind) {
     return "none";
 }
 
-// The flags and strengths that describe the own match as it is decided.
-void takeFullTime(const GameState& s, WeekTrace& t) {
-    t.myscor = s.myscor;
-    t.vsscor = s.vsscor;
-    t.Prim = s.Prim;
-    t.Bribe = s.Bribe;
-    t.Eneref = s.Eneref;
-    t.BH = s.BH;
-}
-
 } // namespace
 
 std::uint64_t careerGameSeed(std::uint64_t seed, int career) {
