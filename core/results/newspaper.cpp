@@ -6,10 +6,12 @@ namespace zelvoria {
 
 namespace {
 
-// clang-format off
-constexpr PageText plain(std::string_view text) { return {text}; }
-constexpr PageText named(std::string_view lead, std::string_view rest) { return {lead, true, rest}; }
-// clang-format on
+constexpr PageText plain(std::string_view text) {
+    return {text};
+}
+constexpr PageText named(std::string_view lead, std::string_view rest) {
+    return {lead, true, rest};
+}
 
 constexpr Variant Only = Variant::Only;
 constexpr Variant A = Variant::A;
@@ -169,9 +171,15 @@ CodeRows rowsOf(int page) {
     for (const HeadlineRow& row : kHeadlines) {
         if (row.page != page) continue;
         switch (row.variant) {
-        case Variant::Only: rows.only = &row; break;
-        case Variant::A: rows.a = &row; break;
-        case Variant::B: rows.b = &row; break;
+        case Variant::Only:
+            rows.only = &row;
+            break;
+        case Variant::A:
+            rows.a = &row;
+            break;
+        case Variant::B:
+            rows.b = &row;
+            break;
         }
     }
     return rows;
@@ -186,7 +194,9 @@ void blackmailAndSpecialOffers(Game&) {}
 
 } // namespace
 
-std::span<const HeadlineRow> headlineTable() { return kHeadlines; }
+std::span<const HeadlineRow> headlineTable() {
+    return kHeadlines;
+}
 
 void fillFrontPage(Game& g, int q) {
     GameState& s = g.s;

@@ -13,12 +13,12 @@ using Currency = Money;
 
 // The record's arrays, 1-based (element 0 is never used). Team numbers:
 // 1..17 the other clubs, 18 the president's own club.
-using SquadAbilities = std::array<int, 17>;     // squad slots 1..16
-using ClubTexts = std::array<std::string, 19>;  // clubs 1..18
-using ClubNumbers = std::array<int, 19>;        // clubs 1..18
-using GroupTexts = std::array<std::string, 5>;  // Champions League group 1..4
-using GroupNumbers = std::array<int, 5>;        // Champions League group 1..4
-using PoolMarks = std::array<int, 33>;          // rows of the European pool 1..32
+using SquadAbilities = std::array<int, 17>;    // squad slots 1..16
+using ClubTexts = std::array<std::string, 19>; // clubs 1..18
+using ClubNumbers = std::array<int, 19>;       // clubs 1..18
+using GroupTexts = std::array<std::string, 5>; // Champions League group 1..4
+using GroupNumbers = std::array<int, 5>;       // Champions League group 1..4
+using PoolMarks = std::array<int, 33>;         // rows of the European pool 1..32
 
 // Where a field of the record is kept between sessions: in the slot file
 // (its place in the file is the save table's business), or only in memory
@@ -144,7 +144,7 @@ enum class Storage { SaveFile, MemoryOnly };
     X(int, LastSound, MemoryOnly)                                                                  \
     X(int, Vspoints, MemoryOnly)                                                                   \
     X(int, Lose, SaveFile)                                                                         \
-    X(int, Page, MemoryOnly)                /* the newspaper's headline code (Headline) */         \
+    X(int, Page, MemoryOnly)                /* a headline::Code for the newspaper */               \
     X(int, LastPage, MemoryOnly)                                                                   \
     X(int, Rage, SaveFile)                                                                         \
     /* --- European competitions --- */                                                            \
