@@ -1,5 +1,6 @@
 #include "core/results/aftermatch.h"
 
+#include "core/results/headline_codes.h"
 #include "core/results/turnover.h"
 #include "core/season/league.h"
 
@@ -23,7 +24,7 @@ void fansRevolt(Game& g) {
         const bool weakerOpponent = s.totpower >= s.str + 10;
         if (weakerOpponent && ((s.Easy == 0 && d10 <= 4) || (s.Easy == 1 && d10 <= 2))) {
             s.Rage = 1;
-            s.Page = 12;
+            s.Page = headline::PitchInvasion;
             s.Morale -= 5;
         }
     }
@@ -37,8 +38,8 @@ void defeat(GameState& s) {
         s.Morale = 0;
     }
     s.Lose += 1;
-    if (s.matchloose == 0 && s.Page != 12) {
-        s.Page = 8;
+    if (s.matchloose == 0 && s.Page != headline::PitchInvasion) {
+        s.Page = headline::Defeat;
     }
 }
 
@@ -48,13 +49,13 @@ void win(GameState& s) {
     s.Lose -= 1;
     const bool clean = s.matchvic == 0 && s.Bribe == 0;
     if (clean) {
-        s.Page = 7;
+        s.Page = headline::CleanWin;
     }
     if (s.Morale < 80) {
         s.Morale += 5;
     }
     if (s.myscor > s.vsscor + 2 && clean) {
-        s.Page = 5;
+        s.Page = headline::EasyWin;
     }
     if (s.Orders == 1) {
         s.Gprim = 1;
@@ -66,9 +67,9 @@ void draw(GameState& s) {
     s.Vspoints = 1;
     s.Prim = 0;
     s.Lose -= 1;
-    s.Page = s.myscor == 0 ? 9 : 11;
+    s.Page = s.myscor == 0 ? headline::GoallessDraw : headline::ScoreDraw;
     if (s.matchdraw == 1) {
-        s.Page = 3;
+        s.Page = headline::FixedDrawOrLoss;
     }
     if (s.Orders == 1) {
         s.Gprim = 0;
@@ -78,10 +79,12 @@ void draw(GameState& s) {
 // A losing streak of three or more colours the defeat's headline; a good
 // result cuts a long streak back to two.
 void streak(GameState& s) {
-    if (s.Page == 8 && s.Lose >= 3) {
-        s.Page = 6;
+    if (s.Page == headline::Defeat && s.Lose >= 3) {
+        s.Page = headline::LosingStreak;
     }
-    if ((s.Page == 7 || s.Page == 5 || s.Page == 9) && s.Lose >= 3) {
+    if ((s.Page == headline::CleanWin || s.Page == headline::EasyWin ||
+         s.Page == headline::GoallessDraw) &&
+        s.Lose >= 3) {
         s.Lose = 2;
     }
     if (s.Lose < 0) {
@@ -126,7 +129,7 @@ bool processResult(Game& g) {
     // A bought referee who did not bring a win.
     if (s.vsscor >= s.myscor && s.Bribe > 0 && s.matchvic == 0) {
         s.Refapol = 1;
-        s.Page = 4;
+        s.Page = headline::BoughtReferee;
     }
 
     fansRevolt(g);
@@ -147,7 +150,7 @@ bool processResult(Game& g) {
     if (s.Refapol > 0) {
         g.host->box(Question::RefereeExcuse, BoxIcon::Warning, BoxButtons::Ok, "Ο διαιτητής λέει:",
                     "Έκανα ό,τι καλύτερο μπορούσα, αλλά οι παίκτες σου δε με βοήθησαν καθόλου!");
-        s.Page = 10;
+        s.Page = headline::BoughtRefereeFailed;
     }
     return true;
 }

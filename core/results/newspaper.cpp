@@ -6,191 +6,183 @@ namespace zelvoria {
 
 namespace {
 
-// The codes of a headline's two variants: A is printed for a low draw, B for
-// a high one. Codes with a single headline have none.
-struct VariantCodes {
-    int a = 0;
-    int b = 0;
+constexpr PageText plain(std::string_view text) {
+    return {text};
+}
+constexpr PageText named(std::string_view lead, std::string_view rest) {
+    return {lead, true, rest};
+}
+
+constexpr Variant Only = Variant::Only;
+constexpr Variant A = Variant::A;
+constexpr Variant B = Variant::B;
+constexpr FrontLayout Design = FrontLayout::Design;
+constexpr FrontLayout Raised = FrontLayout::Raised;
+constexpr FrontLayout RaisedHigh = FrontLayout::RaisedHigh;
+
+// clang-format off
+// {code, variant, LastPage once printed, cash at least, headline, article, layout,
+//  headline points, article points, morale}
+const HeadlineRow kHeadlines[] = {
+    {headline::FixedLossFansRevolt, A, 2, 0,
+     plain(" ΤΟΥΣ ΕΔΕΙΡΑΝ ΟΙ ΟΠΑΔΟΙ ΤΟΥΣ!"),
+     named("Κανένας από τους ανθρώπους της ομάδας ",
+           " δεν μπορούσε να πιστέψει αυτό που συνέβει. Στο μέλλον θα το σκεφτούν "
+           "καλύτερα να στήσουν ξανά αγώνα!"),
+     Raised, 24, 0, -10},
+    {headline::FixedLossFansRevolt, B, 1, 0,
+     plain(" ΔΕΝ ΜΠΟΡΕΙΣ ΝΑ ΚΟΡΟΙΔΕΨΕΙΣ ΤΟΥΣ ΦΙΛΑΘΛΟΥΣ. Ο ΑΓΩΝΑΣ ΗΤΑΝ ΣΤΗΜΕΝΟΣ!"),
+     named("Εξαγριωμένοι οπαδοί της ομάδας ",
+           " εισέβαλαν στο γήπεδο, δημιουργώντας επεισόδια. Ούτε οι ποδοσφαιριστές "
+           "δεν γλίτωσαν από την οργή τους!"),
+     Design, 18, 0, -10},
+    {headline::FixedWin, A, 4, 0,
+     plain(" ΟΠΟΙΟΣ ΔΕΝ ΕΧΕΙ ΟΜΑΔΑ ΕΧΕΙ ΠΟΡΤΟΦΟΛΙ!"),
+     plain("Γιατί δηλαδή να κουραστεί το κάθε κάθαρμα να φτιάξει ομάδα αφού μπορεί "
+           "να αγοράσει αγώνες όποια στιγμή θέλει; Και ποιός θα τον σταματήσει "
+           "δηλαδή; Το ανύπαρκτο κράτος!"),
+     Design, 24, 8, 0},
+    {headline::FixedWin, B, 3, 0,
+     plain(" ΗΤΑΝ ΜΙΑ ΒΡΩΜΙΚΗ ΚΑΙ ΑΘΛΙΑ ΝΙΚΗ!!!"),
+     plain("Το πρωτάθλημα έχει πέσει σε χέρια μαφιόζων! Η βρωμιά και η διαφθορά "
+           "κυβερνούν το ποδόσφαιρο σήμερα! Ο εισαγγελέας πρέπει να ενεργήσει "
+           "αμέσως!"),
+     Raised, 24, 10, 0},
+    {headline::FixedDrawOrLoss, A, 6, 0,
+     plain(" ΜΑΣ ΤΡΩΝΕ ΤΑ ΣΚΟΥΛΗΚΙΑ!"),
+     plain("Το πρωτάθλημα έχει μεταβληθεί σε μία ψυχρή επιχείρηση όπου μπορεί το "
+           "κάθε σκουλήκι να θησαυρίζει στην πλάτη των αγνών και ανήμπορων να "
+           "αντιδράσουν φιλάθλων!"),
+     Raised, 24, 10, 0},
+    {headline::FixedDrawOrLoss, B, 5, 0,
+     plain(" ΣΥΓΧΑΡΗΤΗΡΙΑ ΣΤΟΝ ΣΚΗΝΟΘΕΤΗ!"),
+     plain("Ο χτεσινός αγώνας ήταν μια καλοπαιγμένη ταινία, το σενάριο της οποίας "
+           "γράφτηκε στα πιο σκοτεινά γραφεία του πρωταθλήματος!"),
+     Raised, 24, 10, 0},
+    {headline::BoughtReferee, A, 8, 0,
+     plain(" ΔΙΑΙΤΗΤΗΣ ΧΕΙΡΟΥΡΓΟΣ!"),
+     plain("Ο χτεσινός διαιτητής έκανε μια εγχείρηση ακριβείας επί του ματς, "
+           "χρησιμοποιώντας τη σφυρίχτρα ως νυστέρι που πετσόκοψε τους ηττημένους! "
+           "Στο εξής η φάτσα του θα βρίσκεται σ΄όλα τα λεξικά δίπλα στη λέξη "
+           "πουλημένος! "),
+     Raised, 24, 0, 0},
+    {headline::BoughtReferee, B, 7, 0,
+     plain(" Η ΚΑΛΥΤΕΡΗ ΔΙΑΙΤΗΣΙΑ ΤΗΣ ΑΓΟΡΑΣ!"),
+     plain("Ένας εξαιρετικός χειρισμός της σφυρίχτρας ανέδειξε τον νικητή, που ήταν "
+           "προφανώς ο πιο καλοπληρωτής!"),
+     Design, 24, 12, 0},
+    {headline::EasyWin, Only, 0, 0,
+     plain(" ΥΠHΡΧΕ ΜOΝΟ ΜΙΑ ΟΜΑΔΑ ΣΤΟ ΓΗΠΕΔΟ!"),
+     named("Η ομάδα ", " ήταν καλύτερη και κέρδισε εύκολα."),
+     Raised, 24, 0, 0},
+    {headline::LosingStreak, Only, 0, 5'000'000,
+     named("Άλλη μια ήττα για την ομάδα ", ""),
+     plain("Η πρώτη φορά είναι δύσκολη μας λέει ο αρχηγός της ομάδας, αλλά μετά "
+           "συνηθίζει κανείς!"),
+     Raised, 24, 0, 0},
+    {headline::CleanWin, A, 10, 0,
+     plain(" ΔΙΚΑΙΗ ΝΙΚΗ"),
+     named("Η ομάδα ",
+           " ήταν καλύτερη σ΄έναν ωραίο αγώνα, από αυτούς που τόσο ανάγκη έχει το "
+           "ποδόσφαιρο μας! "),
+     RaisedHigh, 24, 0, 0},
+    {headline::CleanWin, B, 9, 0,
+     plain(" HΤΑΝ ΜΙΑ ΩΡΑΙΑ ΚΑΘΑΡΗ ΝΙΚΗ"),
+     named("Η ομάδα ", " ήταν η καλύτερη χτες."),
+     Raised, 24, 0, 0},
+    {headline::Defeat, A, 12, 10'000'000,
+     plain(" ΕΙΝΑΙ ΚΑΙ Η ΗΤΤΑ ΣΤΟ ΠΡΟΓΡΑΜΜΑ"),
+     named("Η ομάδα ",
+           " προσπάθησε αλλά δεν κατάφερε να αποφύγει την ήττα. Η καλή εμφάνιση της "
+           "πάντως άφησε ελπίδες για το μέλλον στους οπαδούς της."),
+     Raised, 24, 10, 0},
+    {headline::Defeat, B, 11, 10'000'000,
+     plain(" ΗΤΤΗΘΗΚΑΝ ΜΕ ΤΟ ΚΕΦΑΛΙ ΨΗΛΑ"),
+     named("Οι παίκτες της ομάδας ", " έκαναν ό,τι μπορούσαν, αλλά ο αντίπαλος ήταν καλύτερος!"),
+     Raised, 24, 10, 0},
+    {headline::GoallessDraw, A, 14, 10'000'000,
+     plain("ΙΣΟΠΑΛΙΑ 0-0 ΣΕ ΕΝΑ ΚΑΛΟ ΜΑΤΣ"),
+     plain("Παρά τις φιλότιμες προσπάθειες των εικοσιδύο ποδοσφαιριστών, η μπάλα "
+           "αρνήθηκε να βρει δίχτυα!"),
+     Raised, 24, 0, 0},
+    {headline::GoallessDraw, B, 13, 10'000'000,
+     plain("OΛΗ ΑΥΤΗ Η ΦΑΣΑΡΙΑ ΓΙΑ ΕΝΑ 0-0!"),
+     plain("Οι βαριεστημένοι θεατές του χθεσινού αγώνα θα προτιμούσαν να βρίσκονται "
+           "κάπου αλλού! Ήταν ένα από αυτά τα παιχνίδια που σε κάνουν να πιστεύεις "
+           "ότι το μπάσκετ είναι πιο διασκεδαστικό από το ποδόσφαιρο!"),
+     Raised, 24, 0, 0},
+    {headline::BoughtRefereeFailed, Only, 0, 0,
+     plain(" ΟΥΤΕ Η ΒΟΗΘΕΙΑ ΤΟΥ ΔΙΑΙΤΗΤΗ ΔΕΝ ΗΤΑΝ ΑΡΚΕΤΗ ΓΙΑ ΝΑ ΚΕΡΔΙΣΟΥΝ !!!"),
+     plain("Ο διαιτητής έκανε ό,τι μπορούσε για να βοηθήσει, αλλά οι παίκτες έκαναν "
+           "ό,τι μπορούσαν για να χάσουν!. Αφού δεν κέρδισαν ούτε σήμερα, δε θα "
+           "κερδίσουν ποτέ, λέει ένας από τους θεατές αηδιασμένος!"),
+     Raised, 18, 0, 0},
+    {headline::ScoreDraw, Only, 0, 1'000'000,
+     plain(" ΚΑΛΟΙ ΑΛΛΑ ΟΧΙ ΚΑΛΥΤΕΡΟΙ..."),
+     plain("Το τελικό σφύριγμα βρήκε τις δύο ομάδες ισόπαλες σε έναν μοιρασμένο αγώνα."),
+     Raised, 24, 0, 0},
+    {headline::PitchInvasion, Only, 0, 0,
+     plain(" ΟΙ ΟΠΑΔΟΙ ΔΕΝ ΑΝΤΕΞΑΝ ΤΗΝ ΑΤΙΜΩΤΙΚΗ ΗΤΤΑ!"),
+     plain("Οι γνωστοί ανεγκέφαλοι που δεν μπορούν να αντιληφθούν πως το ποδόσφαιρο "
+           "είναι απλώς ένα παιχνίδι, εισέβαλαν στο γήπεδο κι έδειραν όποιον βρήκαν "
+           "μπροστά τους!"),
+     Design, 24, 0, -10},
 };
 
-VariantCodes variantCodes(int page) {
-    switch (page) {
-    case 1: return {2, 1};
-    case 2: return {4, 3};
-    case 3: return {6, 5};
-    case 4: return {8, 7};
-    case 7: return {10, 9};
-    case 8: return {12, 11};
-    case 9: return {14, 13};
-    default: return {};
+// Printed in place of a code's headline when the cash is below the code's
+// amount, and at once for MoneyTroubleNow; it leaves Page = MoneyTrouble.
+const HeadlineRow kMoneyTroublePage =
+    {headline::MoneyTrouble, Only, 0, 0,
+     plain(" ΤΡΙΖΕΙ Η ΚΑΡΕΚΛΑ ΤΟΥ ΠΡΟΕΔΡΟΥ!"),
+     named("Μεγάλα οικονομικά προβλήματα αντιμετωπίζει ο πρόεδρος της ομάδας ",
+           " Έντονη ανησυχία στους κύκλους των παικτών και των φιλάθλων της ομάδας!"),
+     Raised, 24, 0, 0};
+// clang-format on
+
+std::string textOf(const PageText& t, const std::string& clubName) {
+    std::string out(t.lead);
+    if (t.name) {
+        out += clubName;
     }
+    out += t.rest;
+    return out;
 }
 
-FrontPage moneyTroublePage(GameState& s) {
-    s.Page = 13;
+FrontPage pageOf(const HeadlineRow& row, const std::string& clubName) {
     FrontPage p;
-    p.headline = " ΤΡΙΖΕΙ Η ΚΑΡΕΚΛΑ ΤΟΥ ΠΡΟΕΔΡΟΥ!";
-    p.article = "Μεγάλα οικονομικά προβλήματα αντιμετωπίζει ο πρόεδρος της ομάδας " +
-                s.TeamNames[kOwnClub] +
-                " Έντονη ανησυχία στους κύκλους των παικτών και των φιλάθλων της ομάδας!";
-    p.layout = FrontLayout::Raised;
+    p.headline = textOf(row.headline, clubName);
+    p.article = textOf(row.article, clubName);
+    p.headlinePoints = row.headlinePoints;
+    p.articlePoints = row.articlePoints;
+    p.layout = row.layout;
     return p;
 }
 
-// The page for a code; variantA tells which of two variants to print.
-// Returns the page and reports a morale change through `morale`.
-FrontPage headlinePage(const GameState& s, int page, bool variantA, int& morale) {
-    const std::string& name = s.TeamNames[kOwnClub];
-    FrontPage p;
-    switch (page) {
-    case 1:
-        morale = -10;
-        if (variantA) {
-            p.headline = " ΤΟΥΣ ΕΔΕΙΡΑΝ ΟΙ ΟΠΑΔΟΙ ΤΟΥΣ!";
-            p.article = "Κανένας από τους ανθρώπους της ομάδας " + name +
-                        " δεν μπορούσε να πιστέψει αυτό που συνέβει. Στο μέλλον θα το σκεφτούν "
-                        "καλύτερα να στήσουν ξανά αγώνα!";
-            p.layout = FrontLayout::Raised;
-        } else {
-            p.headline = " ΔΕΝ ΜΠΟΡΕΙΣ ΝΑ ΚΟΡΟΙΔΕΨΕΙΣ ΤΟΥΣ ΦΙΛΑΘΛΟΥΣ. Ο ΑΓΩΝΑΣ ΗΤΑΝ ΣΤΗΜΕΝΟΣ!";
-            p.article = "Εξαγριωμένοι οπαδοί της ομάδας " + name +
-                        " εισέβαλαν στο γήπεδο, δημιουργώντας επεισόδια. Ούτε οι ποδοσφαιριστές "
-                        "δεν γλίτωσαν από την οργή τους!";
-            p.headlinePoints = 18;
-        }
-        break;
-    case 2:
-        if (variantA) {
-            p.headline = " ΟΠΟΙΟΣ ΔΕΝ ΕΧΕΙ ΟΜΑΔΑ ΕΧΕΙ ΠΟΡΤΟΦΟΛΙ!";
-            p.article = "Γιατί δηλαδή να κουραστεί το κάθε κάθαρμα να φτιάξει ομάδα αφού μπορεί "
-                        "να αγοράσει αγώνες όποια στιγμή θέλει; Και ποιός θα τον σταματήσει "
-                        "δηλαδή; Το ανύπαρκτο κράτος!";
-            p.articlePoints = 8;
-        } else {
-            p.headline = " ΗΤΑΝ ΜΙΑ ΒΡΩΜΙΚΗ ΚΑΙ ΑΘΛΙΑ ΝΙΚΗ!!!";
-            p.article = "Το πρωτάθλημα έχει πέσει σε χέρια μαφιόζων! Η βρωμιά και η διαφθορά "
-                        "κυβερνούν το ποδόσφαιρο σήμερα! Ο εισαγγελέας πρέπει να ενεργήσει "
-                        "αμέσως!";
-            p.layout = FrontLayout::Raised;
-            p.articlePoints = 10;
-        }
-        break;
-    case 3:
-        if (variantA) {
-            p.headline = " ΜΑΣ ΤΡΩΝΕ ΤΑ ΣΚΟΥΛΗΚΙΑ!";
-            p.article = "Το πρωτάθλημα έχει μεταβληθεί σε μία ψυχρή επιχείρηση όπου μπορεί το "
-                        "κάθε σκουλήκι να θησαυρίζει στην πλάτη των αγνών και ανήμπορων να "
-                        "αντιδράσουν φιλάθλων!";
-        } else {
-            p.headline = " ΣΥΓΧΑΡΗΤΗΡΙΑ ΣΤΟΝ ΣΚΗΝΟΘΕΤΗ!";
-            p.article = "Ο χτεσινός αγώνας ήταν μια καλοπαιγμένη ταινία, το σενάριο της οποίας "
-                        "γράφτηκε στα πιο σκοτεινά γραφεία του πρωταθλήματος!";
-        }
-        p.layout = FrontLayout::Raised;
-        p.articlePoints = 10;
-        break;
-    case 4:
-        if (variantA) {
-            p.headline = " ΔΙΑΙΤΗΤΗΣ ΧΕΙΡΟΥΡΓΟΣ!";
-            p.article = "Ο χτεσινός διαιτητής έκανε μια εγχείρηση ακριβείας επί του ματς, "
-                        "χρησιμοποιώντας τη σφυρίχτρα ως νυστέρι που πετσόκοψε τους ηττημένους! "
-                        "Στο εξής η φάτσα του θα βρίσκεται σ΄όλα τα λεξικά δίπλα στη λέξη "
-                        "πουλημένος! ";
-            p.layout = FrontLayout::Raised;
-        } else {
-            p.headline = " Η ΚΑΛΥΤΕΡΗ ΔΙΑΙΤΗΣΙΑ ΤΗΣ ΑΓΟΡΑΣ!";
-            p.article = "Ένας εξαιρετικός χειρισμός της σφυρίχτρας ανέδειξε τον νικητή, που ήταν "
-                        "προφανώς ο πιο καλοπληρωτής!";
-            p.articlePoints = 12;
-        }
-        break;
-    case 5:
-        p.headline = " ΥΠHΡΧΕ ΜOΝΟ ΜΙΑ ΟΜΑΔΑ ΣΤΟ ΓΗΠΕΔΟ!";
-        p.article = "Η ομάδα " + name + " ήταν καλύτερη και κέρδισε εύκολα.";
-        p.layout = FrontLayout::Raised;
-        break;
-    case 6:
-        p.headline = "Άλλη μια ήττα για την ομάδα " + name;
-        p.article = "Η πρώτη φορά είναι δύσκολη μας λέει ο αρχηγός της ομάδας, αλλά μετά "
-                    "συνηθίζει κανείς!";
-        p.layout = FrontLayout::Raised;
-        break;
-    case 7:
-        if (variantA) {
-            p.headline = " ΔΙΚΑΙΗ ΝΙΚΗ";
-            p.article = "Η ομάδα " + name +
-                        " ήταν καλύτερη σ΄έναν ωραίο αγώνα, από αυτούς που τόσο ανάγκη έχει το "
-                        "ποδόσφαιρο μας! ";
-            p.layout = FrontLayout::RaisedHigh;
-        } else {
-            p.headline = " HΤΑΝ ΜΙΑ ΩΡΑΙΑ ΚΑΘΑΡΗ ΝΙΚΗ";
-            p.article = "Η ομάδα " + name + " ήταν η καλύτερη χτες.";
-            p.layout = FrontLayout::Raised;
-        }
-        break;
-    case 8:
-        if (variantA) {
-            p.headline = " ΕΙΝΑΙ ΚΑΙ Η ΗΤΤΑ ΣΤΟ ΠΡΟΓΡΑΜΜΑ";
-            p.article = "Η ομάδα " + name +
-                        " προσπάθησε αλλά δεν κατάφερε να αποφύγει την ήττα. Η καλή εμφάνιση της "
-                        "πάντως άφησε ελπίδες για το μέλλον στους οπαδούς της.";
-        } else {
-            p.headline = " ΗΤΤΗΘΗΚΑΝ ΜΕ ΤΟ ΚΕΦΑΛΙ ΨΗΛΑ";
-            p.article = "Οι παίκτες της ομάδας " + name +
-                        " έκαναν ό,τι μπορούσαν, αλλά ο αντίπαλος ήταν καλύτερος!";
-        }
-        p.layout = FrontLayout::Raised;
-        p.articlePoints = 10;
-        break;
-    case 9:
-        if (variantA) {
-            p.headline = "ΙΣΟΠΑΛΙΑ 0-0 ΣΕ ΕΝΑ ΚΑΛΟ ΜΑΤΣ";
-            p.article = "Παρά τις φιλότιμες προσπάθειες των εικοσιδύο ποδοσφαιριστών, η μπάλα "
-                        "αρνήθηκε να βρει δίχτυα!";
-        } else {
-            p.headline = "OΛΗ ΑΥΤΗ Η ΦΑΣΑΡΙΑ ΓΙΑ ΕΝΑ 0-0!";
-            p.article = "Οι βαριεστημένοι θεατές του χθεσινού αγώνα θα προτιμούσαν να βρίσκονται "
-                        "κάπου αλλού! Ήταν ένα από αυτά τα παιχνίδια που σε κάνουν να πιστεύεις "
-                        "ότι το μπάσκετ είναι πιο διασκεδαστικό από το ποδόσφαιρο!";
-        }
-        p.layout = FrontLayout::Raised;
-        break;
-    case 10:
-        p.headline = " ΟΥΤΕ Η ΒΟΗΘΕΙΑ ΤΟΥ ΔΙΑΙΤΗΤΗ ΔΕΝ ΗΤΑΝ ΑΡΚΕΤΗ ΓΙΑ ΝΑ ΚΕΡΔΙΣΟΥΝ !!!";
-        p.article = "Ο διαιτητής έκανε ό,τι μπορούσε για να βοηθήσει, αλλά οι παίκτες έκαναν "
-                    "ό,τι μπορούσαν για να χάσουν!. Αφού δεν κέρδισαν ούτε σήμερα, δε θα "
-                    "κερδίσουν ποτέ, λέει ένας από τους θεατές αηδιασμένος!";
-        p.layout = FrontLayout::Raised;
-        p.headlinePoints = 18;
-        break;
-    case 11:
-        p.headline = " ΚΑΛΟΙ ΑΛΛΑ ΟΧΙ ΚΑΛΥΤΕΡΟΙ...";
-        p.article = "Το τελικό σφύριγμα βρήκε τις δύο ομάδες ισόπαλες σε έναν μοιρασμένο αγώνα.";
-        p.layout = FrontLayout::Raised;
-        break;
-    case 12:
-        morale = -10;
-        p.headline = " ΟΙ ΟΠΑΔΟΙ ΔΕΝ ΑΝΤΕΞΑΝ ΤΗΝ ΑΤΙΜΩΤΙΚΗ ΗΤΤΑ!";
-        p.article = "Οι γνωστοί ανεγκέφαλοι που δεν μπορούν να αντιληφθούν πως το ποδόσφαιρο "
-                    "είναι απλώς ένα παιχνίδι, εισέβαλαν στο γήπεδο κι έδειραν όποιον βρήκαν "
-                    "μπροστά τους!";
-        break;
-    default:
-        // 0 and 13..19: the masthead and the photo over empty labels.
-        break;
-    }
-    return p;
-}
+// The rows of a code: its only headline, or its two variants; none for the
+// codes without a headline.
+struct CodeRows {
+    const HeadlineRow* only = nullptr;
+    const HeadlineRow* a = nullptr;
+    const HeadlineRow* b = nullptr;
+};
 
-// The cash below which a code gives way to the money-trouble page; 0 = none.
-Currency moneyThreshold(int page) {
-    switch (page) {
-    case 6: return 5'000'000;
-    case 8:
-    case 9: return 10'000'000;
-    case 11: return 1'000'000;
-    default: return 0;
+CodeRows rowsOf(int page) {
+    CodeRows rows;
+    for (const HeadlineRow& row : kHeadlines) {
+        if (row.page != page) continue;
+        switch (row.variant) {
+        case Variant::Only:
+            rows.only = &row;
+            break;
+        case Variant::A:
+            rows.a = &row;
+            break;
+        case Variant::B:
+            rows.b = &row;
+            break;
+        }
     }
+    return rows;
 }
 
 // Follow-ups of the newspaper that belong to later work: each arrives with
@@ -202,36 +194,43 @@ void blackmailAndSpecialOffers(Game&) {}
 
 } // namespace
 
+std::span<const HeadlineRow> headlineTable() {
+    return kHeadlines;
+}
+
 void fillFrontPage(Game& g, int q) {
     GameState& s = g.s;
     const int photo = frontPage(g).photo;
-    const int page = s.Page;
-    const VariantCodes codes = variantCodes(page);
-    const bool twoVariants = codes.a != 0;
+    const std::string& name = s.TeamNames[kOwnClub];
+    const CodeRows rows = rowsOf(s.Page);
+    const bool twoVariants = rows.a != nullptr && rows.b != nullptr;
 
     if (twoVariants) {
-        if (s.LastPage == codes.b) {
+        if (s.LastPage == rows.b->printedCode) {
             q = 1;
-        } else if (s.LastPage == codes.a) {
+        } else if (s.LastPage == rows.a->printedCode) {
             q = 8;
         }
     }
+    const HeadlineRow* chosen = twoVariants ? (q < 5 ? rows.a : rows.b) : rows.only;
 
     FrontPage printed;
-    if (page == 20 || (moneyThreshold(page) > Currency(0) && s.Money < moneyThreshold(page))) {
-        printed = moneyTroublePage(s);
-    } else {
-        const bool variantA = q < 5;
-        int morale = 0;
-        printed = headlinePage(s, page, variantA, morale);
-        if (twoVariants) {
-            s.LastPage = variantA ? codes.a : codes.b;
+    if (s.Page == headline::MoneyTroubleNow ||
+        (chosen != nullptr && chosen->cashAtLeast > Currency(0) && s.Money < chosen->cashAtLeast)) {
+        s.Page = headline::MoneyTrouble;
+        printed = pageOf(kMoneyTroublePage, name);
+    } else if (chosen != nullptr) {
+        printed = pageOf(*chosen, name);
+        if (chosen->printedCode != 0) {
+            s.LastPage = chosen->printedCode;
         }
-        if (morale != 0) {
-            s.Morale += morale;
+        if (chosen->morale != 0) {
+            s.Morale += chosen->morale;
             g.host->changed(ChangeMorale);
         }
     }
+    // A code without a headline leaves the masthead and the photo over empty
+    // labels.
     printed.photo = photo;
     weekScreens(g).frontPage = std::move(printed);
 }

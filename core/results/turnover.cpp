@@ -201,7 +201,7 @@ void weeklyTurnover(Game& g) {
     setOpponentOfWeek(g);
 
     openNewspaper(g);
-    s.Page = 0;
+    s.Page = headline::None;
 
     coolFans(g);
 

@@ -6,6 +6,7 @@
 #include "core/affairs/disasters_hook.h"
 #include "core/affairs/endings.h"
 #include "core/results/aftermatch.h"
+#include "core/results/headline_codes.h"
 #include "core/season/calendar.h"
 
 namespace zelvoria {
@@ -127,7 +128,7 @@ void applyFixedResults(Game& g) {
     if (s.matchvic == 1) {
         s.mystr = 100;
         s.str = 0;
-        s.Page = 2;
+        s.Page = headline::FixedWin;
     }
     if (s.matchdraw == 1 && s.Orders == 5) {
         s.mystr = 100;
@@ -138,27 +139,27 @@ void applyFixedResults(Game& g) {
         g.host->box(
             Question::FixedDrawPaid, BoxIcon::Information, BoxButtons::Ok,
             "Στημένη Ισοπαλία:", "4.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
-        s.Page = 3;
+        s.Page = headline::FixedDrawOrLoss;
     }
     if (s.matchdraw == 1 && s.Orders != 5) {
         s.mystr = 100;
         s.str = 100;
         s.Morale -= 10;
         g.host->changed(ChangeMorale);
-        s.Page = 3;
+        s.Page = headline::FixedDrawOrLoss;
     }
     if (s.matchloose == 1 && s.Orders == 6) {
         s.mystr = 0;
         s.str = 100;
         s.Morale -= 5;
-        s.Page = 3;
+        s.Page = headline::FixedDrawOrLoss;
         s.Money -= Currency(8'000'000);
         g.host->changed(ChangeMoney | ChangeMorale);
         g.host->box(
             Question::FixedDefeatPaid, BoxIcon::Information, BoxButtons::Ok,
             "Στημένη Ήττα:", "8.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
         if (s.Easy == 0) {
-            s.Page = 1;
+            s.Page = headline::FixedLossFansRevolt;
             s.Rage = 1;
         }
     }
@@ -167,9 +168,9 @@ void applyFixedResults(Game& g) {
         s.str = 100;
         s.Morale -= 10;
         g.host->changed(ChangeMorale);
-        s.Page = 3;
+        s.Page = headline::FixedDrawOrLoss;
         if (s.Easy <= 0) {
-            s.Page = 1;
+            s.Page = headline::FixedLossFansRevolt;
             s.Rage = 1;
         }
     }
@@ -279,7 +280,7 @@ void ProgMatches(Game& g) {
 
     setOrdersFromList(g);
     if (s.Bribe == 1 && s.OnEuroMatch == 0) {
-        s.Page = 4;
+        s.Page = headline::BoughtReferee;
         s.mystr += 10;
     }
     if (s.Orders == 1) {

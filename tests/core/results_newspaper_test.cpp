@@ -1,4 +1,8 @@
 #include "core/results/newspaper.h"
+
+#include <map>
+#include <set>
+
 #include "week_fixture.h"
 
 namespace zelvoria::test {
@@ -146,6 +150,31 @@ TEST_F(WeekFixture, PagesWithTheClubsNameAndTheirEffects) {
         EXPECT_EQ(p.layout, c.layout);
         EXPECT_EQ(s.Morale, 65 - c.moraleDrop);
     }
+}
+
+// Codes 1..12 each print one headline or one pair of variants; the other
+// codes print none. Every variant is remembered under a code of its own, so
+// one code's alternation never disturbs another's.
+TEST(HeadlineTable, OneHeadlineOrOnePairForEachCode) {
+    std::map<int, std::multiset<Variant>> byCode;
+    std::set<int> printedCodes;
+    for (const HeadlineRow& row : headlineTable()) {
+        SCOPED_TRACE(row.page);
+        byCode[row.page].insert(row.variant);
+        if (row.variant == Variant::Only) {
+            EXPECT_EQ(row.printedCode, 0);
+        } else {
+            EXPECT_GT(row.printedCode, 0);
+            EXPECT_TRUE(printedCodes.insert(row.printedCode).second) << row.printedCode;
+        }
+    }
+    const std::multiset<Variant> one{Variant::Only};
+    const std::multiset<Variant> pair{Variant::A, Variant::B};
+    for (int code = headline::FixedLossFansRevolt; code <= headline::PitchInvasion; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(byCode[code] == one || byCode[code] == pair);
+    }
+    EXPECT_EQ(byCode.size(), 12u);
 }
 
 TEST_F(ExactFixture, NewspaperDrawsTheVariantThenThePhoto) {
