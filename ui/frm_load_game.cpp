@@ -56,7 +56,7 @@ void FrmLoadGame::Start() {
     }
     Graf(g);
     shell_.hide(Screen::frmOptions);
-    shell_.changed(ChangeAll & ~static_cast<std::uint32_t>(ChangeSkin));
+    shell_.changed(Changes::all());
 }
 
 } // namespace zelvoria::ui

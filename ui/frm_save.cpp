@@ -110,7 +110,7 @@ void FrmSave::saveClicked() {
     hide();
     shell_.hide(Screen::frmOptions);
     // The writer selects the last entry of each list it reads.
-    shell_.changed(ChangeLists);
+    shell_.changed(Change::Lists);
 }
 
 } // namespace zelvoria::ui

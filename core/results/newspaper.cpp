@@ -229,7 +229,7 @@ void fillFrontPage(Game& g, int q) {
         }
         if (morale != 0) {
             s.Morale += morale;
-            g.host->changed(ChangeMorale);
+            g.host->changed(Change::Morale);
         }
     }
     printed.photo = photo;
@@ -254,7 +254,7 @@ void closeNewspaper(Game& g) {
     offerToSellMatch(g);
     pame(g);
     blackmailAndSpecialOffers(g);
-    g.host->changed(ChangeNextEvent);
+    g.host->changed(Change::NextEvent);
 }
 
 void pame(Game& g) {
@@ -266,7 +266,7 @@ void pame(Game& g) {
         g.host->box(BoxIcon::Critical, BoxButtons::Ok, "Επεισόδια οπαδών:",
                     "Πρέπει να πληρώσουμε πρόστιμο " + s.FunsFine.plain() + "!");
         s.Money -= s.FunsFine;
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
     }
     // After the season's last match the invasion stays on the books and is
     // charged again after the first match of the next season.

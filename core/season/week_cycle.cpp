@@ -134,7 +134,7 @@ void applyFixedResults(Game& g) {
         s.str = 100;
         s.Morale -= 5;
         s.Money -= Currency(4'000'000);
-        g.host->changed(ChangeMoney | ChangeMorale);
+        g.host->changed(Change::Money | Change::Morale);
         g.host->box(BoxIcon::Information, BoxButtons::Ok, "Στημένη Ισοπαλία:",
                     "4.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
         s.Page = 3;
@@ -143,7 +143,7 @@ void applyFixedResults(Game& g) {
         s.mystr = 100;
         s.str = 100;
         s.Morale -= 10;
-        g.host->changed(ChangeMorale);
+        g.host->changed(Change::Morale);
         s.Page = 3;
     }
     if (s.matchloose == 1 && s.Orders == 6) {
@@ -152,7 +152,7 @@ void applyFixedResults(Game& g) {
         s.Morale -= 5;
         s.Page = 3;
         s.Money -= Currency(8'000'000);
-        g.host->changed(ChangeMoney | ChangeMorale);
+        g.host->changed(Change::Money | Change::Morale);
         g.host->box(BoxIcon::Information, BoxButtons::Ok, "Στημένη Ήττα:",
                     "8.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
         if (s.Easy == 0) {
@@ -164,7 +164,7 @@ void applyFixedResults(Game& g) {
         s.mystr = 0;
         s.str = 100;
         s.Morale -= 10;
-        g.host->changed(ChangeMorale);
+        g.host->changed(Change::Morale);
         s.Page = 3;
         if (s.Easy <= 0) {
             s.Page = 1;
@@ -233,7 +233,6 @@ void ProgMatches(Game& g) {
     GameState& s = g.s;
 
     s.Awayaway = 0;
-    g.host->hide(Screen::frmPlease);
     s.Motherfucker = s.TeamPower[s.opon];
 
     s.Fixnum = fixtureTitle(s.week);
@@ -281,7 +280,7 @@ void ProgMatches(Game& g) {
     } else if (s.Orders == 3) {
         s.mystr += 5;
         s.Morale -= 5;
-        g.host->changed(ChangeMorale);
+        g.host->changed(Change::Morale);
     }
 
     applyFixedResults(g);
@@ -292,7 +291,7 @@ void ProgMatches(Game& g) {
                             "Πως θα μετακινηθούμε πρόεδρε; Να πάρουμε το αεροπλάνο; "
                             "(Κόστος:2.000.000)") == BoxAnswer::Yes) {
                 s.Money -= Currency(2'000'000);
-                g.host->changed(ChangeMoney);
+                g.host->changed(Change::Money);
             } else {
                 s.mystr -= 3;
             }
@@ -352,7 +351,7 @@ void Tick(Game& g) {
     s.Tickets = tickets;
     s.Yan = s.Tickets * s.Tprice;
     s.Money += s.Yan;
-    g.host->changed(ChangeMoney | ChangeMatch);
+    g.host->changed(Change::Money | Change::Match);
 }
 
 void b3Click(Game& g) {

@@ -164,8 +164,8 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, DressingRooms& room
             takeFullTime(s, t);
         }
     };
-    host.onChanged = [&](std::uint32_t what) {
-        if (fixedBoxSeen && !fixedScoreSeen && (what & ChangeMorale) != 0) {
+    host.onChanged = [&](Changes what) {
+        if (fixedBoxSeen && !fixedScoreSeen && what.has(Change::Morale)) {
             fixedScoreSeen = true;
             t.myscor = s.myscor;
             t.vsscor = s.vsscor;

@@ -77,7 +77,7 @@ void PolicyHost::show(Screen screen) {
     if (onShow) onShow(screen);
 }
 
-void PolicyHost::changed(std::uint32_t what) {
+void PolicyHost::changed(Changes what) {
     if (onChanged) onChanged(what);
 }
 

@@ -58,13 +58,13 @@ class PolicyHost : public Host {
     void show(Screen screen) override;
     void hide(Screen) override {}
     void cue(Cue) override {}
-    void changed(std::uint32_t what) override;
+    void changed(Changes what) override;
 
     // Observers for the driver, called after the policy has answered or the
     // screen has been noted.
     std::function<void(BoxButtons, const std::string& title)> onBox;
     std::function<void(Screen)> onShow;
-    std::function<void(std::uint32_t)> onChanged;
+    std::function<void(Changes)> onChanged;
 
     // Screens shown since the last clearShown().
     bool matchShown = false; // FrmMatchday
