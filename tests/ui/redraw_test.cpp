@@ -19,7 +19,9 @@
 namespace zelvoria::ui::test {
 namespace {
 
-QString amount(FrmTeamOwner* main) { return main->label(QStringLiteral("LblAmount"))->text(); }
+QString amount(FrmTeamOwner* main) {
+    return main->label(QStringLiteral("LblAmount"))->text();
+}
 
 // A game on the main screen with nothing left to redraw.
 struct OnTheMainScreen {
