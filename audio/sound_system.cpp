@@ -97,7 +97,33 @@ void SoundSystem::play(Cue cue) {
         // A goal or a whistle silences the crowd until it is told to play on.
         backend_.stop(Channel::Crowd);
         break;
-    default:
+    case Cue::kubi:
+    case Cue::GiveSound:
+    case Cue::TMoney:
+    case Cue::mapa:
+    case Cue::Koraki:
+    case Cue::cadran:
+    case Cue::kabana:
+    case Cue::FanSound:
+    case Cue::locker:
+    case Cue::itta:
+    case Cue::Execution:
+    case Cue::Phone:
+    case Cue::Repairs:
+    case Cue::Tornavel:
+    case Cue::salsa:
+    case Cue::music1:
+    case Cue::music2:
+    case Cue::music3:
+    case Cue::music4:
+    case Cue::Ektakto:
+    case Cue::Champ:
+    case Cue::TheEnd:
+    case Cue::Matchsound1:
+    case Cue::Matchsound2:
+    case Cue::Matchsound3:
+    case Cue::Matchsound4:
+        // Every other cue only plays its file.
         break;
     }
     const CueSound sound = cueSound(cue);

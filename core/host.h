@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -52,7 +53,8 @@ enum class Cue {
     CrowdStop,   // crowd: stop
 };
 
-// Screens the rules open and close.
+// The game's screens, each a window of its own. The rules open and close
+// them through the host; the game's shell holds one row per screen.
 enum class Screen {
     frmMainW,
     frmWelcome,
@@ -67,28 +69,71 @@ enum class Screen {
     frmLInfo,
     FrmMatchday,
     frmNews,
-    frmPlease,
-    FrmFanClub,
     frmGoal,
     frmPrison,
-    frmStadium,
+    frmFina,
+    frmloan, // the last screen: kScreenCount follows it
 };
 
-// What changed, so that screens can redraw their labels. A bit set.
-enum Change : std::uint32_t {
-    ChangeMoney = 1u << 0,
-    ChangeWeek = 1u << 1,
-    ChangePower = 1u << 2,
-    ChangeMorale = 1u << 3,
-    ChangeTable = 1u << 4,
-    ChangeLists = 1u << 5,
-    ChangeNextEvent = 1u << 6,
-    ChangeFace = 1u << 7,
-    ChangeBadge = 1u << 8,
-    ChangeSkin = 1u << 9,
-    ChangeMatch = 1u << 10,
-    ChangeAll = 0xffffffffu,
+// How many screens there are: one past the last above.
+inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmloan) + 1;
+
+// What changed, so that screens can redraw their labels.
+enum class Change : std::uint32_t {
+    Money = 1u << 0,
+    Week = 1u << 1,
+    Power = 1u << 2,
+    Morale = 1u << 3,
+    Table = 1u << 4,
+    Lists = 1u << 5,
+    NextEvent = 1u << 6,
+    Face = 1u << 7,
+    Badge = 1u << 8,
+    Skin = 1u << 9, // the stadium's condition chose another skin folder
+    Match = 1u << 10,
 };
+
+// A set of changes. The skin is never part of "everything": only a new
+// skin folder reloads the pictures.
+class Changes {
+public:
+    constexpr Changes() = default;
+    constexpr Changes(Change change) : bits_(static_cast<std::uint32_t>(change)) {}
+
+    // Every change of the record's figures, lists and screens; not the skin.
+    static constexpr Changes all() {
+        Changes every;
+        for (Change c : {Change::Money, Change::Week, Change::Power, Change::Morale,
+                         Change::Table, Change::Lists, Change::NextEvent, Change::Face,
+                         Change::Badge, Change::Match})
+            every |= c;
+        return every;
+    }
+
+    constexpr bool has(Change change) const {
+        return (bits_ & static_cast<std::uint32_t>(change)) != 0;
+    }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr explicit operator bool() const { return bits_ != 0; }
+    constexpr std::uint32_t bits() const { return bits_; }
+
+    constexpr Changes& operator|=(Changes other) {
+        bits_ |= other.bits_;
+        return *this;
+    }
+    friend constexpr Changes operator|(Changes a, Changes b) { return a |= b; }
+    friend constexpr Changes operator&(Changes a, Changes b) {
+        Changes both;
+        both.bits_ = a.bits_ & b.bits_;
+        return both;
+    }
+    friend constexpr bool operator==(Changes, Changes) = default;
+
+private:
+    std::uint32_t bits_ = 0;
+};
+
+constexpr Changes operator|(Change a, Change b) { return Changes(a) | Changes(b); }
 
 class Host {
 public:
@@ -100,7 +145,7 @@ public:
     virtual void show(Screen screen) = 0;
     virtual void hide(Screen screen) = 0;
     virtual void cue(Cue cue) = 0;
-    virtual void changed(std::uint32_t what) = 0;
+    virtual void changed(Changes what) = 0;
 };
 
 // A host that does nothing and answers every box with its first button.
@@ -112,7 +157,7 @@ public:
     void show(Screen) override {}
     void hide(Screen) override {}
     void cue(Cue) override {}
-    void changed(std::uint32_t) override {}
+    void changed(Changes) override {}
 };
 
 // The first button of a button set: Ok, Ok, Yes, Yes.

@@ -35,13 +35,13 @@ public:
     void show(Screen s) override { screens.push_back({s, true}); }
     void hide(Screen s) override { screens.push_back({s, false}); }
     void cue(Cue c) override { cues.push_back(c); }
-    void changed(std::uint32_t what) override { changes |= what; }
+    void changed(Changes what) override { changes |= what; }
 
     std::deque<BoxAnswer> answers;
     std::vector<Box> boxes;
     std::vector<ScreenEvent> screens;
     std::vector<Cue> cues;
-    std::uint32_t changes = 0;
+    Changes changes;
 };
 
 } // namespace zelvoria

@@ -184,14 +184,15 @@ QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip,
 QLabel* FrmTeamOwner::label(const QString& name) const { return findChild<QLabel*>(name); }
 QComboBox* FrmTeamOwner::combo(const QString& name) const { return findChild<QComboBox*>(name); }
 
-void FrmTeamOwner::refresh(std::uint32_t what) {
+void FrmTeamOwner::refresh(Changes what) {
+    ++refreshes_;
     // After a career's end nothing on this screen can be clicked again.
     setEnabled(!gameOver(shell_.game()));
-    if (what & (ChangeMoney | ChangeWeek | ChangePower | ChangeMorale)) refreshLabels();
-    if (what & (ChangeTable | ChangeWeek)) refreshTable();
-    if (what & ChangeLists) fillCombos();
-    if (what & (ChangeNextEvent | ChangeWeek)) refreshNextEvent();
-    if (what & (ChangeFace | ChangeBadge)) refreshFace();
+    if (what & (Change::Money | Change::Week | Change::Power | Change::Morale)) refreshLabels();
+    if (what & (Change::Table | Change::Week)) refreshTable();
+    if (what & Change::Lists) fillCombos();
+    if (what & (Change::NextEvent | Change::Week)) refreshNextEvent();
+    if (what & (Change::Face | Change::Badge)) refreshFace();
 }
 
 void FrmTeamOwner::refreshLabels() {

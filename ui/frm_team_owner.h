@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/host.h"
 #include "core/state/lists.h"
 #include "ui/game_screen.h"
 
@@ -18,8 +19,10 @@ class FrmTeamOwner final : public GameScreen {
 public:
     explicit FrmTeamOwner(Shell& shell);
 
-    // Redraws what the record says changed (a Change bit set).
-    void refresh(std::uint32_t what);
+    // Redraws what the record says changed.
+    void refresh(Changes what);
+    // How often the screen has been redrawn since it was built.
+    int refreshes() const { return refreshes_; }
     void reloadPictures() override;
 
     QLabel* label(const QString& name) const;
@@ -35,6 +38,7 @@ private:
     void refreshFace();
 
     Shell& shell_;
+    int refreshes_ = 0;
     QLabel* face_ = nullptr;
     QLabel* badge_ = nullptr;
     QLabel* decoration_ = nullptr;

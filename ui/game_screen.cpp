@@ -35,6 +35,7 @@ void GameScreen::setBackground(const QString& file, bool skin) {
 }
 
 void GameScreen::reloadPictures() {
+    ++pictureReloads_;
     if (!backgroundFile_.isEmpty()) {
         // A window taller than its picture shows the picture across its width
         // at the top, undistorted; the band below keeps the window's colour.

@@ -28,6 +28,8 @@ public:
     // Loads the background and every registered picture again, from the
     // skin folder of the moment.
     virtual void reloadPictures();
+    // How often the pictures have been loaded since the screen was built.
+    int pictureReloads() const { return pictureReloads_; }
 
     PictureButton* button(const QString& name) const;
 
@@ -58,6 +60,7 @@ private:
     QPixmap background_;
     std::vector<Registered> buttons_;
     QAbstractButton* escapeButton_ = nullptr;
+    int pictureReloads_ = 0;
 };
 
 // The help window on the help file MRVHelp of the data folder.

@@ -44,144 +44,195 @@ void Shell::start() {
     followMusicTimer();
 }
 
-template <typename T> T* Shell::lazily(std::unique_ptr<T>& slot) {
+namespace {
+
+template <typename T> std::unique_ptr<GameScreen> make(Shell& shell) {
+    auto screen = std::make_unique<T>(shell);
+    screen->reloadPictures();
+    return screen;
+}
+
+constexpr std::size_t indexOf(Screen screen) { return static_cast<std::size_t>(screen); }
+
+} // namespace
+
+template <Screen S> void Shell::bringUp(Shell& shell) {
+    GameScreen* w = shell.screen(S);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+template <Screen S> void Shell::takeDown(Shell& shell) {
+    if (GameScreen* w = shell.built(S)) w->hide();
+}
+
+const Shell::ScreenRow& Shell::row(Screen screen) {
+    using S = Screen;
+    static constexpr std::array<ScreenRow, kScreenCount> kRows{{
+        {S::frmMainW, make<FrmMainW>, bringUp<S::frmMainW>, takeDown<S::frmMainW>, nullptr, {},
+         false},
+        {S::frmWelcome, make<FrmWelcome>,
+         [](Shell& s) {
+             s.frmWelcome()->load();
+             bringUp<S::frmWelcome>(s);
+         },
+         takeDown<S::frmWelcome>, nullptr, {}, false},
+        {S::FrmTeamOwner,
+         [](Shell& s) -> std::unique_ptr<GameScreen> {
+             auto w = std::make_unique<FrmTeamOwner>(s);
+             w->reloadPictures();
+             w->refresh(Changes::all());
+             return w;
+         },
+         bringUp<S::FrmTeamOwner>, takeDown<S::FrmTeamOwner>,
+         [](Shell& s, Changes what) { s.frmTeamOwner()->refresh(what); }, Changes::all(), false},
+        {S::frmOptions, make<FrmOptions>, bringUp<S::frmOptions>, takeDown<S::frmOptions>, nullptr,
+         {}, false},
+        {S::frmSave, make<FrmSave>, [](Shell& s) { s.frmSave()->ProSave(); }, takeDown<S::frmSave>,
+         nullptr, {}, false},
+        {S::frmLoadGame, make<FrmLoadGame>, [](Shell& s) { s.frmLoadGame()->ProLoad(); },
+         takeDown<S::frmLoadGame>, nullptr, {}, false},
+        {S::Frmwait, [](Shell&) -> std::unique_ptr<GameScreen> { return std::make_unique<Frmwait>(); },
+         [](Shell& s) {
+             bringUp<S::Frmwait>(s);
+             // The wait box must be on screen before the long action begins.
+             QCoreApplication::processEvents();
+         },
+         takeDown<S::Frmwait>, nullptr, {}, false},
+        {S::frmSchedule, make<FrmSchedule>, [](Shell& s) { s.frmSchedule()->open(); },
+         takeDown<S::frmSchedule>, nullptr, {}, false},
+        {S::frmFull, make<FrmFull>, [](Shell& s) { s.frmFull()->open(); }, takeDown<S::frmFull>,
+         nullptr, {}, false},
+        {S::frmTeampowers, make<FrmTeampowers>, [](Shell& s) { s.frmTeampowers()->open(); },
+         takeDown<S::frmTeampowers>, nullptr, {}, false},
+        {S::frmLInfo, make<FrmLInfo>, bringUp<S::frmLInfo>, takeDown<S::frmLInfo>, nullptr, {},
+         false},
+        {S::FrmMatchday,
+         [](Shell& s) -> std::unique_ptr<GameScreen> {
+             auto w = std::make_unique<FrmMatchday>(s);
+             w->reloadPictures();
+             w->setTickInterval(s.options_.matchTickMs);
+             return w;
+         },
+         [](Shell& s) { s.frmMatchday()->open(); },
+         [](Shell& s) {
+             if (auto* m = s.builtAs<FrmMatchday>(S::FrmMatchday)) m->closeMatch();
+         },
+         [](Shell& s, Changes what) {
+             if (!what.has(Change::Match)) return;
+             if (auto* m = s.builtAs<FrmMatchday>(S::FrmMatchday)) m->refresh();
+         },
+         {}, false},
+        {S::frmNews, make<FrmNews>, [](Shell& s) { s.frmNews()->open(); }, takeDown<S::frmNews>,
+         nullptr, {}, false},
+        // The goal window belongs to the match screen.
+        {S::frmGoal, nullptr, [](Shell& s) { s.frmMatchday()->frmGoal()->show(); },
+         [](Shell& s) {
+             if (auto* m = s.builtAs<FrmMatchday>(S::FrmMatchday)) m->frmGoal()->hide();
+         },
+         nullptr, {}, false},
+        {S::frmPrison, make<FrmPrison>, [](Shell& s) { s.frmPrison()->open(); },
+         takeDown<S::frmPrison>,
+         [](Shell& s, Changes) {
+             auto* p = s.builtAs<FrmPrison>(S::frmPrison);
+             if (p && p->isVisible()) p->refresh();
+         },
+         {}, false},
+        {S::frmFina, make<FrmFina>, [](Shell& s) { s.frmFina()->open(); }, takeDown<S::frmFina>,
+         nullptr, {}, false},
+        {S::frmloan, make<FrmLoan>, [](Shell& s) { s.frmLoan()->open(); }, takeDown<S::frmloan>,
+         nullptr, {}, false},
+    }};
+    // Exactly one row per screen, each at the place of its screen.
+    static_assert([] {
+        for (std::size_t i = 0; i < kRows.size(); ++i)
+            if (indexOf(kRows[i].screen) != i || !kRows[i].show || !kRows[i].hide) return false;
+        return true;
+    }());
+    return kRows[indexOf(screen)];
+}
+
+GameScreen* Shell::built(Screen s) const { return screens_[indexOf(s)].get(); }
+
+GameScreen* Shell::screen(Screen s) {
+    std::unique_ptr<GameScreen>& slot = screens_[indexOf(s)];
     if (!slot) {
-        slot = std::make_unique<T>(*this);
-        slot->reloadPictures();
+        const ScreenRow& r = row(s);
+        if (!r.build) return nullptr;
+        slot = r.build(*this);
+        if (r.modal) slot->setWindowModality(Qt::ApplicationModal);
     }
     return slot.get();
 }
 
-FrmMainW* Shell::frmMainW() { return lazily(frmMainW_); }
-FrmWelcome* Shell::frmWelcome() { return lazily(frmWelcome_); }
-FrmTeamOwner* Shell::frmTeamOwner() {
-    const bool fresh = !frmTeamOwner_;
-    auto* screen = lazily(frmTeamOwner_);
-    if (fresh) screen->refresh(ChangeAll);
-    return screen;
-}
-FrmOptions* Shell::frmOptions() { return lazily(frmOptions_); }
-FrmSave* Shell::frmSave() { return lazily(frmSave_); }
-FrmLoadGame* Shell::frmLoadGame() { return lazily(frmLoadGame_); }
-FrmSchedule* Shell::frmSchedule() { return lazily(frmSchedule_); }
-FrmFull* Shell::frmFull() { return lazily(frmFull_); }
-FrmTeampowers* Shell::frmTeampowers() { return lazily(frmTeampowers_); }
-FrmLInfo* Shell::frmLInfo() { return lazily(frmLInfo_); }
-FrmMatchday* Shell::frmMatchday() {
-    const bool fresh = !frmMatchday_;
-    auto* screen = lazily(frmMatchday_);
-    if (fresh) screen->setTickInterval(options_.matchTickMs);
-    return screen;
-}
-FrmNews* Shell::frmNews() { return lazily(frmNews_); }
-FrmPrison* Shell::frmPrison() { return lazily(frmPrison_); }
-FrmFina* Shell::frmFina() { return lazily(frmFina_); }
-FrmLoan* Shell::frmLoan() { return lazily(frmLoan_); }
+FrmMainW* Shell::frmMainW() { return as<FrmMainW>(Screen::frmMainW); }
+FrmWelcome* Shell::frmWelcome() { return as<FrmWelcome>(Screen::frmWelcome); }
+FrmTeamOwner* Shell::frmTeamOwner() { return as<FrmTeamOwner>(Screen::FrmTeamOwner); }
+FrmOptions* Shell::frmOptions() { return as<FrmOptions>(Screen::frmOptions); }
+FrmSave* Shell::frmSave() { return as<FrmSave>(Screen::frmSave); }
+FrmLoadGame* Shell::frmLoadGame() { return as<FrmLoadGame>(Screen::frmLoadGame); }
+Frmwait* Shell::frmwait() { return as<Frmwait>(Screen::Frmwait); }
+FrmSchedule* Shell::frmSchedule() { return as<FrmSchedule>(Screen::frmSchedule); }
+FrmFull* Shell::frmFull() { return as<FrmFull>(Screen::frmFull); }
+FrmTeampowers* Shell::frmTeampowers() { return as<FrmTeampowers>(Screen::frmTeampowers); }
+FrmLInfo* Shell::frmLInfo() { return as<FrmLInfo>(Screen::frmLInfo); }
+FrmMatchday* Shell::frmMatchday() { return as<FrmMatchday>(Screen::FrmMatchday); }
+FrmNews* Shell::frmNews() { return as<FrmNews>(Screen::frmNews); }
+FrmPrison* Shell::frmPrison() { return as<FrmPrison>(Screen::frmPrison); }
+FrmFina* Shell::frmFina() { return as<FrmFina>(Screen::frmFina); }
+FrmLoan* Shell::frmLoan() { return as<FrmLoan>(Screen::frmloan); }
 
 void Shell::setMatchTickMs(int milliseconds) {
     options_.matchTickMs = milliseconds;
-    if (frmMatchday_) frmMatchday_->setTickInterval(milliseconds);
-}
-Frmwait* Shell::frmwait() {
-    if (!frmwait_) frmwait_ = std::make_unique<Frmwait>();
-    return frmwait_.get();
-}
-
-GameScreen* Shell::screen(Screen s) {
-    switch (s) {
-    case Screen::frmMainW: return frmMainW();
-    case Screen::frmWelcome: return frmWelcome();
-    case Screen::FrmTeamOwner: return frmTeamOwner();
-    case Screen::frmOptions: return frmOptions();
-    case Screen::frmSave: return frmSave();
-    case Screen::frmLoadGame: return frmLoadGame();
-    case Screen::Frmwait: return frmwait();
-    case Screen::frmSchedule: return frmSchedule();
-    case Screen::frmFull: return frmFull();
-    case Screen::frmTeampowers: return frmTeampowers();
-    case Screen::frmLInfo: return frmLInfo();
-    case Screen::FrmMatchday: return frmMatchday();
-    case Screen::frmNews: return frmNews();
-    case Screen::frmPrison: return frmPrison();
-    default: return nullptr;
-    }
+    if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->setTickInterval(milliseconds);
 }
 
 BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::string& title,
                      const std::string& text) {
+    // A box never opens over labels that are behind the record.
+    redrawNow();
     // The match clock stands still while a box of the match is open.
-    if (frmMatchday_) frmMatchday_->followClock();
+    if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->followClock();
     return askBox(QApplication::activeWindow(), &icon, buttons, qs(title), qs(text));
 }
 
 void Shell::show(Screen s) {
-    switch (s) {
-    case Screen::frmWelcome: frmWelcome()->load(); break;
-    case Screen::frmSchedule: frmSchedule()->open(); return;
-    case Screen::frmFull: frmFull()->open(); return;
-    case Screen::frmTeampowers: frmTeampowers()->open(); return;
-    case Screen::frmSave: frmSave()->ProSave(); return;
-    case Screen::frmLoadGame: frmLoadGame()->ProLoad(); return;
-    case Screen::FrmMatchday: frmMatchday()->open(); return;
-    case Screen::frmNews: frmNews()->open(); return;
-    case Screen::frmPrison: frmPrison()->open(); return;
-    case Screen::FrmTeamOwner: frmTeamOwner()->refresh(ChangeAll); break;
-    default: break;
-    }
-    if (GameScreen* w = screen(s)) {
-        w->show();
-        w->raise();
-        w->activateWindow();
-        // The wait box must be on screen before the long action begins.
-        if (s == Screen::Frmwait) QCoreApplication::processEvents();
-    }
+    const ScreenRow& r = row(s);
+    pending_ |= r.onShow;
+    redrawNow();
+    r.show(*this);
 }
 
-void Shell::hide(Screen s) {
-    QWidget* w = nullptr;
-    switch (s) {
-    case Screen::frmMainW: w = frmMainW_.get(); break;
-    case Screen::frmWelcome: w = frmWelcome_.get(); break;
-    case Screen::FrmTeamOwner: w = frmTeamOwner_.get(); break;
-    case Screen::frmOptions: w = frmOptions_.get(); break;
-    case Screen::frmSave: w = frmSave_.get(); break;
-    case Screen::frmLoadGame: w = frmLoadGame_.get(); break;
-    case Screen::Frmwait: w = frmwait_.get(); break;
-    case Screen::frmSchedule: w = frmSchedule_.get(); break;
-    case Screen::frmFull: w = frmFull_.get(); break;
-    case Screen::frmTeampowers: w = frmTeampowers_.get(); break;
-    case Screen::frmLInfo: w = frmLInfo_.get(); break;
-    case Screen::FrmMatchday:
-        if (frmMatchday_) frmMatchday_->closeMatch();
-        return;
-    case Screen::frmGoal:
-        if (frmMatchday_) w = frmMatchday_->frmGoal();
-        break;
-    case Screen::frmNews: w = frmNews_.get(); break;
-    case Screen::frmPrison: w = frmPrison_.get(); break;
-    default: break;
-    }
-    if (w) w->hide();
-}
+void Shell::hide(Screen s) { row(s).hide(*this); }
 
 void Shell::cue(Cue c) {
     if (options_.sound) options_.sound->play(c);
 }
 
-void Shell::changed(std::uint32_t what) {
-    if (what & ChangeSkin) {
+void Shell::changed(Changes what) {
+    pending_ |= what;
+    if (pending_.empty() || redrawPosted_) return;
+    // Posted, so the redraw comes with the next turn of the event loop, after
+    // whatever else the action that changed the record still changes.
+    redrawPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { redrawNow(); }, Qt::QueuedConnection);
+}
+
+void Shell::redrawNow() {
+    redrawPosted_ = false;
+    const Changes what = pending_;
+    pending_ = {};
+    if (what.empty()) return;
+    if (what.has(Change::Skin)) {
         setSkinFolder(qs(zelvoria::skinFolder(game_.s.Condit)));
-        QWidget* screens[] = {frmMainW_.get(),   frmWelcome_.get(),    frmTeamOwner_.get(),
-                              frmOptions_.get(), frmSave_.get(),       frmLoadGame_.get(),
-                              frmSchedule_.get(), frmFull_.get(),      frmTeampowers_.get(),
-                              frmLInfo_.get(), frmMatchday_.get(), frmNews_.get(),
-                              frmPrison_.get(), frmFina_.get(), frmLoan_.get()};
-        for (QWidget* w : screens)
-            if (auto* screen = static_cast<GameScreen*>(w)) screen->reloadPictures();
+        for (auto& w : screens_)
+            if (w) w->reloadPictures();
     }
-    frmTeamOwner()->refresh(what);
-    if ((what & ChangeMatch) && frmMatchday_) frmMatchday_->refresh();
-    if (frmPrison_ && frmPrison_->isVisible()) frmPrison_->refresh();
+    for (std::size_t i = 0; i < kScreenCount; ++i) {
+        const ScreenRow& r = row(static_cast<Screen>(i));
+        if (r.redraw) r.redraw(*this, what);
+    }
 }
 
 void Shell::startDefaultGame() {

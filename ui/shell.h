@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,10 +73,16 @@ public:
     void show(Screen screen) override;
     void hide(Screen screen) override;
     void cue(Cue cue) override;
-    void changed(std::uint32_t what) override;
+    // Gathers the bits; the screens redraw once, at the next turn of the
+    // event loop, or before a box or a screen comes up, whichever is first.
+    void changed(Changes what) override;
+    // Redraws what has changed since the last redraw, now.
+    void redrawNow();
 
-    // The screens (built on first use).
+    // A screen, built on first use (none for the goal window, which the
+    // match screen holds).
     GameScreen* screen(Screen screen);
+    // The typed screens, built on first use.
     FrmMainW* frmMainW();
     FrmWelcome* frmWelcome();
     FrmTeamOwner* frmTeamOwner();
@@ -113,8 +120,36 @@ public:
     QTimer& musicTimer() { return timer2_; }
 
 private:
+    // One row per screen, in the order of Screen.
+    struct ScreenRow {
+        Screen screen;
+        // Builds the window, its pictures loaded; none for a window that
+        // another screen holds.
+        std::unique_ptr<GameScreen> (*build)(Shell&);
+        // Brings it up: its own open or load entry, or just the window.
+        void (*show)(Shell&);
+        // Takes it down.
+        void (*hide)(Shell&);
+        // Redraws it after a change; none for a screen that draws only as it
+        // opens.
+        void (*redraw)(Shell&, Changes);
+        // What it redraws as it comes up.
+        Changes onShow;
+        bool modal;
+    };
+    static const ScreenRow& row(Screen screen);
+
+    // The window of a screen when it has been built, else none.
+    GameScreen* built(Screen screen) const;
+    template <typename T> T* as(Screen screen) { return static_cast<T*>(this->screen(screen)); }
+    template <typename T> T* builtAs(Screen screen) const {
+        return static_cast<T*>(built(screen));
+    }
+    // Shows, raises and activates a built window.
+    template <Screen S> static void bringUp(Shell& shell);
+    template <Screen S> static void takeDown(Shell& shell);
+
     void followMusicTimer();
-    template <typename T> T* lazily(std::unique_ptr<T>& slot);
 
     Options options_;
     QString workDir_;
@@ -122,23 +157,11 @@ private:
     Game game_;
     QTimer timer2_;
     MatchSession matchSession_{game_};
+    // What the next redraw redraws, and whether it has been posted.
+    Changes pending_;
+    bool redrawPosted_ = false;
 
-    std::unique_ptr<FrmMainW> frmMainW_;
-    std::unique_ptr<FrmWelcome> frmWelcome_;
-    std::unique_ptr<FrmTeamOwner> frmTeamOwner_;
-    std::unique_ptr<FrmOptions> frmOptions_;
-    std::unique_ptr<FrmSave> frmSave_;
-    std::unique_ptr<FrmLoadGame> frmLoadGame_;
-    std::unique_ptr<Frmwait> frmwait_;
-    std::unique_ptr<FrmSchedule> frmSchedule_;
-    std::unique_ptr<FrmFull> frmFull_;
-    std::unique_ptr<FrmTeampowers> frmTeampowers_;
-    std::unique_ptr<FrmLInfo> frmLInfo_;
-    std::unique_ptr<FrmMatchday> frmMatchday_;
-    std::unique_ptr<FrmNews> frmNews_;
-    std::unique_ptr<FrmPrison> frmPrison_;
-    std::unique_ptr<FrmFina> frmFina_;
-    std::unique_ptr<FrmLoan> frmLoan_;
+    std::array<std::unique_ptr<GameScreen>, kScreenCount> screens_;
 };
 
 } // namespace zelvoria::ui

@@ -15,7 +15,7 @@ void endCareer(Game& g, GameOver kind, std::string verdict) {
     g.host->cue(Cue::TheEnd);
     g.host->hide(Screen::FrmTeamOwner);
     e.verdict = std::move(verdict);
-    g.host->changed(ChangeAll);
+    g.host->changed(Changes::all());
 }
 
 } // namespace

@@ -70,7 +70,7 @@ bool Mohi(Game& g) {
     s.Money -= kMohiCost;
     s.Morale += kMohiMoraleGain;
     applyStrengthRule(s, PowerRounding::Nearest);
-    g.host->changed(ChangeMoney | ChangeMorale | ChangePower);
+    g.host->changed(Change::Money | Change::Morale | Change::Power);
     return true;
 }
 

@@ -24,7 +24,7 @@ void payWeeklyBills(Game& g) {
     s.Stman = b.Stman;
     s.Totbill = b.Totbill;
     s.Money = s.Money + s.Personal - s.Totbill;
-    g.host->changed(ChangeMoney);
+    g.host->changed(Change::Money);
 }
 
 int loanDueWeek(int week, int weeks) {
@@ -43,7 +43,7 @@ void Loanfun(Game& g, Currency total, int period, Currency amount) {
     s.Loan = total;
     s.PayLoanTime = loanDueWeek(s.week, period);
     s.Money += amount;
-    g.host->changed(ChangeMoney);
+    g.host->changed(Change::Money);
 }
 
 bool collectLoan(Game& g) {
@@ -55,7 +55,7 @@ bool collectLoan(Game& g) {
         g.host->box(Question::LoanRepaid, BoxIcon::Information, BoxButtons::Ok,
                     "Επιστροφή δανείου:", s.Loan.plain() + " αφαιρέθηκαν από τον λογαριασμό σου!");
         s.Money -= s.Loan;
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
         s.Loan = 0;
         s.PayLoanTime = 0;
         return true;
@@ -81,7 +81,7 @@ bool checkDebts(Game& g) {
                     "Πρόεδρε, δεν έχεις αρκετά χρήματα για να πληρώσεις τα έξοδα της ομάδας!");
         s.Morale -= 10;
         applyStrengthRule(s, PowerRounding::Nearest);
-        g.host->changed(ChangeMorale | ChangePower);
+        g.host->changed(Change::Morale | Change::Power);
     }
     return true;
 }

@@ -59,11 +59,11 @@ void add(Game& g, int strength, int morale, Money bonus) {
     s.mystr += strength;
     s.Morale -= morale;
     s.Prim += bonus;
-    std::uint32_t what = ChangeMorale;
+    Changes what = Change::Morale;
     if (bonus > Money(0)) {
         s.Orders = 1;
         g.lists.CboOrders.selected = 0; // "Πριμ νίκης!"
-        what |= ChangeLists;
+        what |= Change::Lists;
     }
     g.host->changed(what);
 }

@@ -37,7 +37,7 @@ LiveMatch::LiveMatch(Game& g, DressingRooms& rooms, MatchHooks hooks)
     : g_(g), rooms_(rooms), hooks_(std::move(hooks)) {}
 
 void LiveMatch::changed() {
-    g_.host->changed(ChangeMatch);
+    g_.host->changed(Change::Match);
 }
 
 void LiveMatch::showScores() {

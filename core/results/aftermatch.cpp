@@ -142,7 +142,7 @@ bool processResult(Game& g) {
         draw(s);
     }
     streak(s);
-    g.host->changed(ChangeMorale);
+    g.host->changed(Change::Morale);
 
     s.TeamPoints[s.opon] += s.Vspoints;
     refreshTable(g);

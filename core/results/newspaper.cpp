@@ -226,7 +226,7 @@ void fillFrontPage(Game& g, int q) {
         }
         if (chosen->morale != 0) {
             s.Morale += chosen->morale;
-            g.host->changed(ChangeMorale);
+            g.host->changed(Change::Morale);
         }
     }
     // A code without a headline leaves the masthead and the photo over empty
@@ -253,7 +253,7 @@ void closeNewspaper(Game& g) {
     offerToSellMatch(g);
     pame(g);
     blackmailAndSpecialOffers(g);
-    g.host->changed(ChangeNextEvent);
+    g.host->changed(Change::NextEvent);
 }
 
 void pame(Game& g) {
@@ -265,7 +265,7 @@ void pame(Game& g) {
         g.host->box(Question::FanRiotFine, BoxIcon::Critical, BoxButtons::Ok, "Επεισόδια οπαδών:",
                     "Πρέπει να πληρώσουμε πρόστιμο " + s.FunsFine.plain() + "!");
         s.Money -= s.FunsFine;
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
     }
     // After the season's last match the invasion stays on the books and is
     // charged again after the first match of the next season.

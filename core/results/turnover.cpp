@@ -19,7 +19,7 @@ void payWinBonus(Game& g) {
         g.host->box(Question::WinBonusPaid, BoxIcon::Information, BoxButtons::Ok,
                     "Πριμ νίκης:", s.Prim.plain() + " πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
         s.Money -= s.Prim;
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
     }
 }
 
@@ -46,7 +46,7 @@ void refereeReport(Game& g) {
                     "Στο φύλλο αγώνα ο διαιτητής αναφέρει πως προσπάθησες να τον εκφοβίσεις στο "
                     "ημίχρονο. Θα πληρώσεις πρόστιμο 5.000.000 γι΄αυτό!");
         s.Money -= Currency(5'000'000);
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
     }
 }
 
@@ -62,7 +62,7 @@ bool collectCourtFine(Game& g) {
                         "δικαστηρίου!");
         s.Fine = 0;
         s.Finetime = 0;
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
     } else if (s.Finetime == s.week && s.Money < s.Fine) {
         g.host->cue(Cue::mapa);
         g.host->box(Question::CourtFineUnpaid, BoxIcon::Critical, BoxButtons::Ok,
@@ -81,14 +81,14 @@ bool collectCriminalDebts(Game& g) {
     GameState& s = g.s;
     if (s.Money >= kCriminalDebt && s.week == s.Dabribe) {
         s.Money -= kCriminalDebt;
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
         g.host->box(Question::ProsecutorBribePaid, BoxIcon::Information, BoxButtons::Ok,
                     "Δωροδοκία εισαγγελέα:", "50.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
         s.Dabribe = 0;
     }
     if (s.Money >= kCriminalDebt && s.week == s.Downpay) {
         s.Money -= kCriminalDebt;
-        g.host->changed(ChangeMoney);
+        g.host->changed(Change::Money);
         g.host->box(Question::AdvanceReturned, BoxIcon::Information, BoxButtons::Ok,
                     "Επιστροφή προκαταβολής:", "50.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
         s.Downpay = 0;
@@ -181,13 +181,13 @@ void weeklyTurnover(Game& g) {
     s.week += 1;
     s.nextEurope = 0;
     s.UMPL = 0;
-    g.host->changed(ChangeWeek);
+    g.host->changed(Change::Week);
 
     payWeeklyBills(g);
     payWinBonus(g);
 
     applyStrengthRule(s, PowerRounding::Truncate);
-    g.host->changed(ChangePower | ChangeMorale);
+    g.host->changed(Change::Power | Change::Morale);
 
     policeReport(g);
     refereeReport(g);
@@ -207,7 +207,7 @@ void weeklyTurnover(Game& g) {
 
     // The trial and European images over the next-event button follow from
     // the record (Trial, Europe, week, UMPL); the main screen redraws them.
-    g.host->changed(ChangeNextEvent);
+    g.host->changed(Change::NextEvent);
 }
 
 } // namespace zelvoria

@@ -86,7 +86,7 @@ void showTableRows(Game& g, const std::array<int, 19>& rowOf) {
         g.lists.table[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(club)])] =
             TableRow{g.s.TeamNames[club], pointsOf(g.s, club)};
     }
-    g.host->changed(ChangeTable);
+    g.host->changed(Change::Table);
 }
 
 void refreshTable(Game& g) {

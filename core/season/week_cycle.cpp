@@ -135,7 +135,7 @@ void applyFixedResults(Game& g) {
         s.str = 100;
         s.Morale -= 5;
         s.Money -= Currency(4'000'000);
-        g.host->changed(ChangeMoney | ChangeMorale);
+        g.host->changed(Change::Money | Change::Morale);
         g.host->box(
             Question::FixedDrawPaid, BoxIcon::Information, BoxButtons::Ok,
             "Στημένη Ισοπαλία:", "4.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
@@ -145,7 +145,7 @@ void applyFixedResults(Game& g) {
         s.mystr = 100;
         s.str = 100;
         s.Morale -= 10;
-        g.host->changed(ChangeMorale);
+        g.host->changed(Change::Morale);
         s.Page = headline::FixedDrawOrLoss;
     }
     if (s.matchloose == 1 && s.Orders == 6) {
@@ -154,7 +154,7 @@ void applyFixedResults(Game& g) {
         s.Morale -= 5;
         s.Page = headline::FixedDrawOrLoss;
         s.Money -= Currency(8'000'000);
-        g.host->changed(ChangeMoney | ChangeMorale);
+        g.host->changed(Change::Money | Change::Morale);
         g.host->box(
             Question::FixedDefeatPaid, BoxIcon::Information, BoxButtons::Ok,
             "Στημένη Ήττα:", "8.000.000 πληρώθηκαν στους παίκτες σου για να στηθεί ο αγώνας!");
@@ -167,7 +167,7 @@ void applyFixedResults(Game& g) {
         s.mystr = 0;
         s.str = 100;
         s.Morale -= 10;
-        g.host->changed(ChangeMorale);
+        g.host->changed(Change::Morale);
         s.Page = headline::FixedDrawOrLoss;
         if (s.Easy <= 0) {
             s.Page = headline::FixedLossFansRevolt;
@@ -241,7 +241,6 @@ void ProgMatches(Game& g) {
     GameState& s = g.s;
 
     s.Awayaway = 0;
-    g.host->hide(Screen::frmPlease);
     s.Motherfucker = s.TeamPower[s.opon];
 
     s.Fixnum = fixtureTitle(s.week);
@@ -289,7 +288,7 @@ void ProgMatches(Game& g) {
     } else if (s.Orders == 3) {
         s.mystr += 5;
         s.Morale -= 5;
-        g.host->changed(ChangeMorale);
+        g.host->changed(Change::Morale);
     }
 
     applyFixedResults(g);
@@ -301,7 +300,7 @@ void ProgMatches(Game& g) {
                             "Πως θα μετακινηθούμε πρόεδρε; Να πάρουμε το αεροπλάνο; "
                             "(Κόστος:2.000.000)") == BoxAnswer::Yes) {
                 s.Money -= Currency(2'000'000);
-                g.host->changed(ChangeMoney);
+                g.host->changed(Change::Money);
             } else {
                 s.mystr -= 3;
             }
@@ -377,7 +376,7 @@ void Tick(Game& g) {
     s.Tickets = tickets;
     s.Yan = s.Tickets * s.Tprice;
     s.Money += s.Yan;
-    g.host->changed(ChangeMoney | ChangeMatch);
+    g.host->changed(Change::Money | Change::Match);
 }
 
 void b3Click(Game& g) {

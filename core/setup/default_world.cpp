@@ -188,7 +188,7 @@ void Edit(Game& g, const std::array<std::string, 19>& names) {
 
     // 13. The badge; the screens redraw from the record.
     s.ClubMark = 17;
-    g.host->changed(ChangeAll);
+    g.host->changed(Changes::all());
 }
 
 } // namespace zelvoria

@@ -20,7 +20,7 @@ void caracter(Game& g, Money income, int temper, int face) {
     g.s.Personal = income;
     g.s.PTember = temper;
     g.s.MMMM = face;
-    g.host->changed(ChangeFace);
+    g.host->changed(Change::Face);
 }
 
 int markPicture(int choice) {
@@ -37,7 +37,7 @@ void acceptWelcome(Game& g, const WelcomeChoice& choice, const std::string& name
     g.s.Play = name;
     caracter(g, choice.Income, choice.Tember, choice.FaceChoice);
     g.host->hide(Screen::frmWelcome);
-    g.host->changed(ChangeAll);
+    g.host->changed(Changes::all());
 }
 
 } // namespace zelvoria

@@ -76,7 +76,7 @@ bool SaveScreen::b64Click(Game& g) {
     }
     g.host->hide(Screen::frmSave);
     g.host->hide(Screen::frmOptions);
-    g.host->changed(ChangeLists);
+    g.host->changed(Change::Lists);
     return true;
 }
 
@@ -110,8 +110,9 @@ bool LoadScreen::Start(Game& g) {
         g.host->show(Screen::frmLoadGame);
         return false;
     }
+    // The load itself has asked for every redraw, and the skin rebuild for
+    // the pictures when the stadium's condition differs.
     g.host->hide(Screen::frmOptions);
-    g.host->changed(ChangeAll & ~static_cast<std::uint32_t>(ChangeSkin));
     return true;
 }
 

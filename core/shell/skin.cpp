@@ -28,10 +28,9 @@ bool Graf(Game& g) {
         return false;
     }
     g.host->hide(Screen::FrmTeamOwner);
-    g.host->hide(Screen::frmStadium);
     g.host->hide(Screen::frmOptions);
     g.s.Condit = conditFor(g.s.condition);
-    g.host->changed(ChangeSkin);
+    g.host->changed(Change::Skin);
     g.host->hide(Screen::Frmwait);
     g.host->show(Screen::FrmTeamOwner);
     return true;

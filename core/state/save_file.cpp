@@ -446,7 +446,7 @@ std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
     if (st.ChaWon > 1) st.Eneref = 1;
     setOpponentOfWeek(g);
     if (st.week == 1) st.Mypos = 6;
-    g.host->changed(ChangeAll);
+    g.host->changed(Changes::all());
     return std::nullopt;
 }
 

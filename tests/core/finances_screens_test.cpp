@@ -96,7 +96,7 @@ TEST_F(WeekFixture, MohiConditionsAndAnswers) {
         SCOPED_TRACE(c.name);
         host.boxes.clear();
         host.cues.clear();
-        host.changes = 0;
+        host.changes = {};
         for (BoxAnswer a : c.answers)
             host.answer(a);
         s.Morale = c.morale;
@@ -126,9 +126,9 @@ TEST_F(WeekFixture, MohiConditionsAndAnswers) {
             GameState expected = s;
             applyStrengthRule(expected);
             EXPECT_EQ(s.totpower, expected.totpower);
-            EXPECT_NE(host.changes & ChangeMoney, 0u);
-            EXPECT_NE(host.changes & ChangeMorale, 0u);
-            EXPECT_NE(host.changes & ChangePower, 0u);
+            EXPECT_TRUE(host.changes.has(Change::Money));
+            EXPECT_TRUE(host.changes.has(Change::Morale));
+            EXPECT_TRUE(host.changes.has(Change::Power));
         } else {
             if (c.refusedWithMapa) {
                 EXPECT_EQ(host.boxes.back().icon, BoxIcon::Critical);
@@ -136,7 +136,7 @@ TEST_F(WeekFixture, MohiConditionsAndAnswers) {
             EXPECT_EQ(s.Money, c.money);
             EXPECT_EQ(s.Morale, c.morale);
             EXPECT_EQ(s.totpower, totpower);
-            EXPECT_EQ(host.changes, 0u);
+            EXPECT_TRUE(host.changes.empty());
         }
     }
 }
@@ -263,7 +263,7 @@ TEST_F(WeekFixture, TakingTheLoanBooksItThroughLoanfun) {
         s.week = c.week;
         s.Money = -1'000'000;
         host.cues.clear();
-        host.changes = 0;
+        host.changes = {};
         LoanScreen screen;
         screen.chooseAmount(c.amount);
         screen.choosePeriod(c.button);
@@ -272,7 +272,7 @@ TEST_F(WeekFixture, TakingTheLoanBooksItThroughLoanfun) {
         EXPECT_EQ(s.PayLoanTime, c.due);
         EXPECT_EQ(s.Money, Currency(c.amount * 10'000'000 - 1'000'000));
         EXPECT_EQ(host.cues, std::vector<Cue>{Cue::TMoney}); // no click cue, no question
-        EXPECT_NE(host.changes & ChangeMoney, 0u);
+        EXPECT_TRUE(host.changes.has(Change::Money));
         EXPECT_TRUE(host.boxes.empty());
 
         // A second loan from the same terms is refused.

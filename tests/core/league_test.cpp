@@ -83,7 +83,7 @@ TEST(LeagueTable, AllLevelFollowsThePlacingOrder) {
     EXPECT_EQ(f.g.lists.table[1].name, "Α.Ε.Κ");
     EXPECT_EQ(f.g.lists.table[17].name, "Κεραυνός");
     EXPECT_EQ(f.g.lists.table[18].name, "Προοδευτική");
-    EXPECT_TRUE(f.host.changes & ChangeTable);
+    EXPECT_TRUE(f.host.changes.has(Change::Table));
 }
 
 TEST(LeagueTable, TiesAndTheOwnClub) {

@@ -58,7 +58,7 @@ class MatchHost : public Host {
     void show(Screen s) override { screens.push_back("show " + std::to_string(int(s))); }
     void hide(Screen s) override { screens.push_back("hide " + std::to_string(int(s))); }
     void cue(Cue c) override { sounds.push_back({match != nullptr ? match->minute() : -1, c}); }
-    void changed(std::uint32_t) override {}
+    void changed(Changes) override {}
 
     std::vector<Cue> cuesAt(int minute) const {
         std::vector<Cue> out;

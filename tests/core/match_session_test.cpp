@@ -36,7 +36,7 @@ class SessionHost : public Host {
         if (s == Screen::FrmMatchday) ++matchScreenHidden;
     }
     void cue(Cue c) override { cues.push_back(c); }
-    void changed(std::uint32_t) override {}
+    void changed(Changes) override {}
 
     std::vector<std::string> boxes;
     std::vector<Cue> cues;

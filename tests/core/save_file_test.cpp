@@ -74,7 +74,7 @@ class SaveFileTest : public ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         Edit(g);
-        host.changes = 0;
+        host.changes = {};
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -85,7 +85,7 @@ class SaveFileTest : public ::testing::Test {
         Game g{rnd, host};
         Other() {
             Edit(g);
-            host.changes = 0;
+            host.changes = {};
         }
     };
 
@@ -302,7 +302,7 @@ TEST_F(SaveFileTest, RoundTripKeepsEveryFieldAndSettles) {
     EXPECT_EQ(b.g.lists.cboTrainers.items, g.lists.cboTrainers.items);
     EXPECT_EQ(b.g.lists.List1, g.lists.List1);
     EXPECT_EQ(b.g.lists.drawCaptions[4], g.lists.drawCaptions[4]);
-    EXPECT_EQ(b.host.changes, static_cast<std::uint32_t>(ChangeAll));
+    EXPECT_EQ(b.host.changes, Changes::all());
     ASSERT_EQ(saveToFile(b.g, dir / "B"), std::nullopt);
 
     // Only the values the load rebuilds may differ between A and B: the
@@ -489,7 +489,7 @@ TEST_F(SaveFileTest, BadFileLeavesTheGameUntouched) {
     g.lists.cboTransfer.items[2] = "changed";
     const std::string before = *formatSave(g);
     const Lists listsBefore = g.lists;
-    host.changes = 0;
+    host.changes = {};
 
     auto check = [&](const std::string& what, const std::string& bytes, const char* error) {
         SCOPED_TRACE(what);
@@ -502,7 +502,7 @@ TEST_F(SaveFileTest, BadFileLeavesTheGameUntouched) {
         EXPECT_EQ(g.lists.CboCall.items, listsBefore.CboCall.items);
         EXPECT_EQ(g.lists.cboTransfer.items, listsBefore.cboTransfer.items);
         EXPECT_EQ(g.lists.drawCaptions, listsBefore.drawCaptions);
-        EXPECT_EQ(host.changes, 0u);
+        EXPECT_TRUE(host.changes.empty());
     };
     for (const Damage& d : damages) {
         auto lines = linesOf(good);

@@ -49,7 +49,7 @@ struct SlotsFixture : ::testing::Test {
         host.cues.clear();
         host.screens.clear();
         host.boxes.clear();
-        host.changes = 0;
+        host.changes = {};
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(SlotsFixture, SaveWritesDescriptionsAndSlotThenHidesBothScreens) {
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(events(host),
               (std::vector<Event>{{Screen::frmSave, false}, {Screen::frmOptions, false}}));
-    EXPECT_EQ(host.changes, static_cast<std::uint32_t>(ChangeLists));
+    EXPECT_EQ(host.changes, Changes(Change::Lists));
     EXPECT_EQ(readSavenames(dir.path())[3], "Τέταρτη");
     EXPECT_EQ(readBytes(dir.path() / "Savegame4"), *bytes);
 
@@ -135,7 +135,7 @@ TEST_F(SlotsFixture, FailedWriteIsShownAndTheScreenStays) {
     EXPECT_EQ(host.boxes[0].icon, BoxIcon::Critical);
     EXPECT_EQ(host.boxes[0].text, kSavenamesWriteFailed);
     EXPECT_TRUE(host.screens.empty());
-    EXPECT_EQ(host.changes, 0u);
+    EXPECT_TRUE(host.changes.empty());
 }
 
 // Refusals of the load button: no slot chosen, a slot without a file. A slot
@@ -191,7 +191,6 @@ TEST_F(SlotsFixture, StartLoadsTheSlotAndRebuildsTheSkin) {
     // the main screen again.
     EXPECT_EQ(events(host), (std::vector<Event>{{Screen::frmLoadGame, false},
                                                 {Screen::FrmTeamOwner, false},
-                                                {Screen::frmStadium, false},
                                                 {Screen::frmOptions, false},
                                                 {Screen::Frmwait, false},
                                                 {Screen::FrmTeamOwner, true},
@@ -215,7 +214,7 @@ TEST_F(SlotsFixture, UnreadableSlotLeavesTheGameAndBringsTheScreenBack) {
     EXPECT_EQ(events(host), (std::vector<Event>{{Screen::frmLoadGame, false},
                                                 {Screen::Frmwait, false},
                                                 {Screen::frmLoadGame, true}}));
-    EXPECT_EQ(host.changes, 0u);
+    EXPECT_TRUE(host.changes.empty());
 
     clearHost();
     screen.b42Click(g);

@@ -32,7 +32,7 @@ TEST_F(GrafFixture, UnchangedConditionOnlyClosesTheWaitBox) {
     ASSERT_EQ(host.screens.size(), 1u);
     EXPECT_EQ(host.screens[0].screen, Screen::Frmwait);
     EXPECT_FALSE(host.screens[0].shown);
-    EXPECT_EQ(host.changes & ChangeSkin, 0u);
+    EXPECT_FALSE(host.changes.has(Change::Skin));
     EXPECT_EQ(g.s.Condit, "\\Button4");
 }
 
@@ -42,11 +42,11 @@ TEST_F(GrafFixture, NewConditionHidesRebuildsAndShowsTheMainScreen) {
     g.s.Condit = "\\Button1";
     EXPECT_TRUE(Graf(g));
     EXPECT_EQ(g.s.Condit, "\\Button2");
-    EXPECT_NE(host.changes & ChangeSkin, 0u);
+    EXPECT_TRUE(host.changes.has(Change::Skin));
     // Graf leaves oldCondit to whoever changed the condition.
     EXPECT_EQ(g.s.oldCondit, 40);
     const std::vector<std::pair<Screen, bool>> expected = {
-        {Screen::FrmTeamOwner, false}, {Screen::frmStadium, false}, {Screen::frmOptions, false},
+        {Screen::FrmTeamOwner, false}, {Screen::frmOptions, false},
         {Screen::Frmwait, false},      {Screen::FrmTeamOwner, true}};
     ASSERT_EQ(host.screens.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

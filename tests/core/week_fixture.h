@@ -76,7 +76,7 @@ struct BasicWeekFixture : ::testing::Test {
     BasicWeekFixture() {
         Edit(g);
         resetWeekScreens(g);
-        host.changes = 0;
+        host.changes = {};
         host.screens.clear();
         host.cues.clear();
     }

@@ -170,7 +170,7 @@ class RecordingHost : public PolicyHost {
         titles.push_back(title);
         return PolicyHost::box(id, icon, buttons, title, text);
     }
-    void changed(std::uint32_t) override {}
+    void changed(Changes) override {}
     std::vector<std::string> titles;
 };
 

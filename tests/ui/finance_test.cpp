@@ -45,7 +45,10 @@ struct Office {
     FrmTeamOwner* main() { return f.shell->frmTeamOwner(); }
     QString mainLabel(const char* name) { return main()->label(QString::fromLatin1(name))->text(); }
     // Sets figures of the record and redraws the main screen's labels.
-    void redraw() { f.shell->changed(ChangeMoney | ChangeMorale | ChangePower); }
+    void redraw() {
+        f.shell->changed(Change::Money | Change::Morale | Change::Power);
+        f.shell->redrawNow();
+    }
 
     ShellFixture f;
     ScriptedBoxes boxes;

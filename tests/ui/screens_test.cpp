@@ -181,7 +181,8 @@ TEST(SaveLoad, SaveToSlotTwoThenLoadRestoresTheLabels) {
     s.Money = Money(1);
     s.week = 7;
     s.Morale = 3;
-    f.shell->changed(ChangeAll);
+    f.shell->changed(Changes::all());
+    f.shell->redrawNow();
     ASSERT_EQ(text(main, "LblAmount"), QStringLiteral("1"));
 
     clickButton(main, QStringLiteral("b7"));
@@ -268,7 +269,7 @@ TEST(SaveLoad, SlotFileInOtherLetterCaseIsFoundAndLoads) {
     ASSERT_EQ(saveToFile(f.shell->game(), f.workDir.filePath(QStringLiteral("SAVEGAME3")).toStdString()),
               std::nullopt);
     s.Money = Money(1);
-    f.shell->changed(ChangeAll);
+    f.shell->changed(Changes::all());
 
     clickButton(main, QStringLiteral("b7"));
     clickButton(f.shell->frmOptions(), QStringLiteral("b4"));
@@ -497,16 +498,19 @@ TEST(MainScreen, NextEventImagesCoverB16InTheirOrder) {
     s.week = 2;
     s.Europe = 2;
     s.Trial = 2;
-    f.shell->changed(ChangeNextEvent);
+    f.shell->changed(Change::NextEvent);
+    f.shell->redrawNow();
     EXPECT_EQ(main->childAt(centre)->objectName(), QStringLiteral("command10"));
     EXPECT_TRUE(main->findChild<PictureButton*>(QStringLiteral("command13"))->isVisible());
 
     s.Trial = 0;
-    f.shell->changed(ChangeNextEvent);
+    f.shell->changed(Change::NextEvent);
+    f.shell->redrawNow();
     EXPECT_EQ(main->childAt(centre)->objectName(), QStringLiteral("command13"));
 
     s.UMPL = 1;
-    f.shell->changed(ChangeNextEvent);
+    f.shell->changed(Change::NextEvent);
+    f.shell->redrawNow();
     EXPECT_EQ(main->childAt(centre), b16);
     EXPECT_TRUE(b16->isVisible());
 }

@@ -48,6 +48,9 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
         if (clock.elapsed() > milliseconds) return false;
         QTest::qWait(5);
     }
+    // The turn of the event loop that met the condition ends as in the game:
+    // with the redraws it posted.
+    QCoreApplication::sendPostedEvents();
     return true;
 }
 
@@ -56,6 +59,9 @@ void clickButton(QWidget* screen, const QString& name) {
     ASSERT_NE(b, nullptr) << name.toStdString();
     ASSERT_TRUE(b->isEnabled()) << name.toStdString();
     b->click();
+    // The click returns to the event loop, which redraws what it changed
+    // before the player can look.
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace zelvoria::ui::test

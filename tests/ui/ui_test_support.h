@@ -135,10 +135,11 @@ struct ShellFixture {
     std::unique_ptr<Shell> shell;
 };
 
-// Runs the event loop until the condition holds or the time is up.
+// Runs the event loop until the condition holds or the time is up; the
+// redraws posted on the way are done when it returns.
 bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
 
-// Clicks a named child button of a screen.
+// Clicks a named child button of a screen and lets the redraws it posted run.
 void clickButton(QWidget* screen, const QString& name);
 
 } // namespace zelvoria::ui::test

@@ -310,7 +310,7 @@ TEST(LeagueWeek, AfterTheLastWeekTheSeasonStops) {
     Week w;
     w.s().week = 34;
     w.s().opon = opponentOfWeek(1, 34);
-    w.f.shell->changed(ChangeAll);
+    w.f.shell->changed(Changes::all());
     playToNewspaper(w);
     ASSERT_TRUE(waitUntil([&w] { return w.news()->isVisible(); }));
     w.news()->command1()->click();

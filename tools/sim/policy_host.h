@@ -59,7 +59,7 @@ class PolicyHost : public Host {
     void show(Screen screen) override;
     void hide(Screen) override {}
     void cue(Cue) override {}
-    void changed(std::uint32_t) override {}
+    void changed(Changes) override {}
 
     // Observer for the driver, called after the screen has been noted.
     std::function<void(Screen)> onShow;
