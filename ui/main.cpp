@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -52,10 +53,13 @@ bool enterUserDir() {
                               : QStringLiteral("XDG_DATA_HOME και HOME δεν έχουν οριστεί");
     std::fprintf(stderr, "Marvento: --user-dir: %s: %s\n", where.toLocal8Bit().constData(),
                  why.toLocal8Bit().constData());
-    QMessageBox::critical(nullptr, QStringLiteral("Marvento"),
-                          QStringLiteral("Δεν μπορώ να χρησιμοποιήσω τον φάκελο για τα "
-                                         "σωσμένα παιχνίδια:\n%1\n(%2)")
-                              .arg(where, why));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Marvento"),
+                    QStringLiteral("Δεν μπορώ να χρησιμοποιήσω τον φάκελο για τα σωσμένα "
+                                   "παιχνίδια:\n%1\n(%2)")
+                        .arg(where, why),
+                    QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
+    box.exec();
     return false;
 }
 
