@@ -58,4 +58,21 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
     return current;
 }
 
+std::optional<std::filesystem::path> userDataDir(const char* xdgDataHome, const char* home) {
+    const auto absolute = [](const char* value) {
+        return value && *value && std::filesystem::path(value).is_absolute();
+    };
+    if (absolute(xdgDataHome)) return std::filesystem::path(xdgDataHome) / "zelvoria";
+    if (absolute(home)) return std::filesystem::path(home) / ".local" / "share" / "zelvoria";
+    return std::nullopt;
+}
+
+std::optional<std::string> enterDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec) std::filesystem::current_path(dir, ec);
+    if (ec) return ec.message();
+    return std::nullopt;
+}
+
 } // namespace zelvoria

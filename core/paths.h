@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace zelvoria {
 
@@ -13,5 +14,15 @@ namespace zelvoria {
 // given. Returns nothing if some component has no match.
 std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& base,
                                                    const std::filesystem::path& relative);
+
+// The player's own folder for saves and the hall of fame: xdgDataHome/zelvoria
+// when that variable names an absolute path (the XDG rule: anything else is
+// ignored), else home/.local/share/zelvoria. Nothing when neither is usable.
+// Either argument may be null (the variable is unset).
+std::optional<std::filesystem::path> userDataDir(const char* xdgDataHome, const char* home);
+
+// Creates `dir` and its parents when missing and makes it the current
+// directory. Returns the reason when either fails.
+std::optional<std::string> enterDir(const std::filesystem::path& dir);
 
 } // namespace zelvoria

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-tools-dev libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core fonts-dejavu-extra time
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra time desktop-file-utils
 )
 
 missing=()

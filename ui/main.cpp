@@ -5,29 +5,62 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "audio/sdl_backend.h"
 #include "audio/sound_system.h"
+#include "core/paths.h"
 #include "ui/frm_main_w.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
 namespace {
 
-// The data folder: beside the executable, else the installed share folder.
+// The data folder: beside the executable (the build folder), else the
+// installed share folder; empty when neither holds the game's data.
 QString findDataDir() {
     const QString beside = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {beside, beside + QStringLiteral("/../share/zelvoria")};
+    const QStringList candidates = {beside,
+                                    beside + QStringLiteral("/" ZELVORIA_DATA_FROM_BINDIR)};
     for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + QStringLiteral("/MRVHelp"))) return QDir(dir).absolutePath();
-    return beside;
+    return {};
+}
+
+// Makes the player's own folder the current directory (created when
+// missing), so that saves and the hall of fame are kept there. Says why in a
+// box and returns false when that cannot be done.
+bool enterUserDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const auto dir = zelvoria::userDataDir(xdg, home);
+    std::optional<std::string> error;
+    if (dir) error = zelvoria::enterDir(*dir);
+    if (dir && !error) return true;
+    const QString where = dir ? QString::fromStdString(dir->string())
+                              : QStringLiteral("$XDG_DATA_HOME/zelvoria");
+    const QString why = error ? QString::fromStdString(*error)
+                              : QStringLiteral("XDG_DATA_HOME και HOME δεν έχουν οριστεί");
+    std::fprintf(stderr, "Marvento: --user-dir: %s: %s\n", where.toLocal8Bit().constData(),
+                 why.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Marvento"),
+                    QStringLiteral("Δεν μπορώ να χρησιμοποιήσω τον φάκελο για τα σωσμένα "
+                                   "παιχνίδια:\n%1\n(%2)")
+                        .arg(where, why),
+                    QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
+    box.exec();
+    return false;
 }
 
 // Prints the wall-clock time of the title screen's first frame and ends the
@@ -59,7 +92,8 @@ int main(int argc, char** argv) {
     bool infoOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        infoOnly = infoOnly || arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version";
+        infoOnly = infoOnly || arg == "-h" || arg == "--help" || arg == "--help-all" ||
+                               arg == "-v" || arg == "--version";
     }
     std::unique_ptr<QCoreApplication> application;
     if (infoOnly) application = std::make_unique<QCoreApplication>(argc, argv);
@@ -67,16 +101,26 @@ int main(int argc, char** argv) {
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("Marvento"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVORIA_VERSION));
+    // The menu entry and the icon share this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelvoria"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Zelvoria: a football club management game in Greek."));
     parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption versionOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QStringLiteral("Print the version and the data folder found, and quit."));
     const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),
                                            QStringLiteral("Read pictures, sounds and help from DIR "
-                                                          "(default: beside the program)."),
+                                                          "(default: beside the program, else "
+                                                          "its share/zelvoria)."),
                                            QStringLiteral("DIR"));
+    const QCommandLineOption userDirOption(
+        QStringLiteral("user-dir"),
+        QStringLiteral("Keep saved games and the hall of fame in $XDG_DATA_HOME/zelvoria "
+                       "(~/.local/share/zelvoria when unset), created when missing "
+                       "(default: the current directory)."));
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("Enlarge the whole game by F (default: "
                                                         "fitted to the screen)."),
@@ -92,13 +136,35 @@ int main(int argc, char** argv) {
     const QCommandLineOption probeOption(QStringLiteral("startup-probe"),
                                          QStringLiteral("Print the time of the first frame and "
                                                         "quit (for measurements)."));
-    parser.addOptions({dataDirOption, scaleOption, seedOption, tickOption, probeOption});
+    parser.addOptions({versionOption, dataDirOption, userDirOption, scaleOption, seedOption,
+                       tickOption, probeOption});
     parser.process(app);
 
+    // Taken before --user-dir changes the current directory, which a
+    // relative --data-dir is read against.
+    const QString dataDir = parser.isSet(dataDirOption)
+                                ? QDir(parser.value(dataDirOption)).absolutePath()
+                                : findDataDir();
+    if (parser.isSet(versionOption)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        if (dataDir.isEmpty())
+            std::printf("data: not found beside the program or in %s\n",
+                        qPrintable(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                   QStringLiteral("/" ZELVORIA_DATA_FROM_BINDIR))));
+        else
+            std::printf("data: %s\n", qPrintable(dataDir));
+        return 0;
+    }
+    // Before anything is read or written.
+    if (parser.isSet(userDirOption) && !enterUserDir()) return 1;
+
+    if (dataDir.isEmpty())
+        std::fprintf(stderr, "Marvento: the game's pictures and sounds are not beside the "
+                             "program nor in its share folder; name them with --data-dir\n");
+
     using namespace zelvoria;
-    ui::setDataDir(parser.isSet(dataDirOption)
-                       ? QDir(parser.value(dataDirOption)).absolutePath()
-                       : findDataDir());
+    ui::setDataDir(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);
 
     double factor = 0;
     if (parser.isSet(scaleOption)) {

@@ -3,8 +3,10 @@
 //
 //   assetgen DATA_DIR
 //   assetgen --contact-sheet FILE.png [--skin 1..6]
+//   assetgen --icons DIR        (the program's icon: DIR/hicolor/NxN/apps)
 #include "art.h"
 #include "audio_assets.h"
+#include "icon.h"
 #include "manifest.h"
 #include "pictures.h"
 
@@ -20,7 +22,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: assetgen DATA_DIR\n"
-                         "       assetgen --contact-sheet FILE.png [--skin 1..6]\n");
+                         "       assetgen --contact-sheet FILE.png [--skin 1..6]\n"
+                         "       assetgen --icons DIR\n");
     return 2;
 }
 
@@ -56,12 +59,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::string dataDir, sheet;
+    std::string dataDir, sheet, iconDir;
     int skinLevel = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--contact-sheet" && i + 1 < argc) {
             sheet = argv[++i];
+        } else if (arg == "--icons" && i + 1 < argc) {
+            iconDir = argv[++i];
         } else if (arg == "--skin" && i + 1 < argc) {
             try {
                 skinLevel = std::stoi(argv[++i]);
@@ -77,6 +82,11 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (!iconDir.empty()) {
+            if (!dataDir.empty() || !sheet.empty()) return usage();
+            assetgen::writeIcons(iconDir);
+            return 0;
+        }
         if (!sheet.empty()) {
             if (!dataDir.empty()) return usage();
             const QImage image = assetgen::renderContactSheet(skinLevel);

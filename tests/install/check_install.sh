@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Installs the build folder into a temporary DESTDIR under the prefix /usr
+# and checks what lands there: the programs, the data, the menu entry, the
+# icons and the manual pages; then runs the installed programs.
+#
+#   check_install.sh BUILD_DIR VERSION WITH_PELLARIN(0|1)
+set -euo pipefail
+
+build=$1
+version=$2
+with_pellarin=${3:-0}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >"$tmp/install.log" ||
+    { cat "$tmp/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
+usr="$tmp/root/usr"
+
+# Programs.
+for program in Marvento Credits zelvoria-sim; do
+    [[ -f "$usr/bin/$program" && -x "$usr/bin/$program" ]] || fail "bin/$program is missing"
+done
+
+# Data: share/zelvoria holds exactly the generated data folder's data, byte
+# for byte, and none of the programs built beside it.
+data_entries=(Button1 Button2 Button3 Button4 Button5 Button6 Clubs Kascol MRVHelp Pic Sound shirts)
+for entry in "${data_entries[@]}"; do
+    diff -r "$build/bin/$entry" "$usr/share/zelvoria/$entry" >/dev/null ||
+        fail "share/zelvoria/$entry differs from the build's data folder"
+done
+listed=$(cd "$usr/share/zelvoria" && LC_ALL=C ls | tr '\n' ' ')
+expected=$(printf '%s\n' "${data_entries[@]}" | LC_ALL=C sort | tr '\n' ' ')
+[[ "$listed" == "$expected" ]] || fail "share/zelvoria holds '$listed', expected '$expected'"
+[[ -z "$(find "$usr/share/zelvoria" -type f -perm /111)" ]] ||
+    fail "share/zelvoria holds executable files"
+
+# The menu entry.
+desktop="$usr/share/applications/zelvoria.desktop"
+if [[ -f "$desktop" ]]; then
+    for line in 'Type=Application' 'Categories=Game;SportsGame;' 'Exec=Marvento --user-dir' \
+        'Icon=zelvoria' 'Name=Zelvoria'; do
+        grep -qxF "$line" "$desktop" || fail "the desktop file lacks '$line'"
+    done
+    for key in 'Name\[el\]' 'Comment' 'Comment\[el\]' 'GenericName\[el\]'; do
+        grep -qE "^$key=.+" "$desktop" || fail "the desktop file lacks $key"
+    done
+    if command -v desktop-file-validate >/dev/null 2>&1; then
+        desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop file"
+    else
+        echo "desktop-file-validate is not installed: the desktop file was not validated"
+    fi
+else
+    fail "share/applications/zelvoria.desktop is missing"
+fi
+
+# Icons: a PNG of the named size for every size of the theme folder.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$usr/share/icons/hicolor/${size}x${size}/apps/zelvoria.png"
+    if [[ ! -f "$icon" ]]; then
+        fail "no ${size}x${size} icon"
+        continue
+    fi
+    [[ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] ||
+        fail "the ${size}x${size} icon is not a PNG"
+    [[ "$(png_size "$icon")" == "${size}x${size}" ]] ||
+        fail "the ${size}x${size} icon measures $(png_size "$icon")"
+done
+
+# Manual pages: compressed, with the version filled in, and clean for groff.
+for page in Marvento zelvoria-sim; do
+    man="$usr/share/man/man6/$page.6.gz"
+    if [[ ! -f "$man" ]]; then
+        fail "share/man/man6/$page.6.gz is missing"
+        continue
+    fi
+    gzip -dc "$man" | grep -q "^\.TH .*\"Zelvoria $version\"" ||
+        fail "$page.6 does not carry the version $version"
+    if command -v groff >/dev/null 2>&1; then
+        warnings=$(gzip -dc "$man" | groff -man -ww -z -Tutf8 2>&1)
+        [[ -z "$warnings" ]] || fail "groff warns about $page.6: $warnings"
+    fi
+done
+
+# Pellarin, once it is built.
+if [[ "$with_pellarin" == 1 ]]; then
+    compgen -G "$usr/lib*/libPellarin.so*" >/dev/null || compgen -G "$usr/lib/*/libPellarin.so*" >/dev/null ||
+        fail "libPellarin.so is not installed"
+fi
+
+# The installed programs answer and the game finds its installed data.
+out=$("$usr/bin/Marvento" --version) || fail "Marvento --version fails"
+[[ "$out" == "Marvento $version"$'\n'"data: $(cd "$usr/share/zelvoria" && pwd -P)" ]] ||
+    fail "Marvento --version says: $out"
+out=$("$usr/bin/zelvoria-sim" --version) || fail "zelvoria-sim --version fails"
+[[ "$out" == "zelvoria-sim $version" ]] || fail "zelvoria-sim --version says: $out"
+
+# The installed game starts to its title screen with --user-dir: the
+# player's folder is created under XDG_DATA_HOME, and the folder it was
+# started from stays empty.
+mkdir "$tmp/start"
+out=$(cd "$tmp/start" && XDG_DATA_HOME="$tmp/xdg" timeout 120 "$usr/bin/Marvento" --user-dir \
+    --startup-probe --seed 1 --scale 1 2>&1) || fail "the installed game did not start: $out"
+grep -q '^first-frame-epoch-ms ' <<<"$out" || fail "the installed game showed no frame: $out"
+grep -q 'not beside the program' <<<"$out" && fail "the installed game did not find its data"
+[[ -d "$tmp/xdg/zelvoria" ]] || fail "--user-dir did not create \$XDG_DATA_HOME/zelvoria"
+[[ -z "$(ls -A "$tmp/start")" ]] || fail "the game wrote into the folder it was started from"
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "the installed tree is complete"
