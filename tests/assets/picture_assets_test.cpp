@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace fs = std::filesystem;
 using assetgen::FileKind;
 
@@ -164,19 +166,18 @@ int runGenerator(const std::string& args) {
 
 // A second run writes exactly the bytes of the build's run.
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
-    const fs::path dir = fs::temp_directory_path() / "zelvoria_assetgen_rerun";
-    fs::remove_all(dir);
+    const TempDir scratch;
+    const fs::path dir = scratch.path() / "data";
     ASSERT_EQ(runGenerator("\"" + dir.string() + "\""), 0);
     for (const auto& file : assetgen::requiredFiles()) {
         SCOPED_TRACE(file.path);
         EXPECT_TRUE(readBytes(dir / file.path) == readBytes(kDataDir / file.path));
     }
-    fs::remove_all(dir);
 }
 
 TEST(Generator, RendersAContactSheetAndRefusesBadArguments) {
-    const fs::path sheet = fs::temp_directory_path() / "zelvoria_contact_sheet.png";
-    fs::remove(sheet);
+    const TempDir scratch;
+    const fs::path sheet = scratch.path() / "contact_sheet.png";
     ASSERT_EQ(runGenerator("--contact-sheet \"" + sheet.string() + "\" --skin 4"), 0);
     ensureApp();
     const QImage image(QString::fromStdString(sheet.string()));
@@ -185,7 +186,6 @@ TEST(Generator, RendersAContactSheetAndRefusesBadArguments) {
     // enough to hold all its pictures.
     EXPECT_GE(image.width(), 632);
     EXPECT_GT(image.height(), 2000);
-    fs::remove(sheet);
     EXPECT_NE(runGenerator("--contact-sheet x.png --skin 7 2>/dev/null"), 0);
     EXPECT_NE(runGenerator("2>/dev/null"), 0);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test and process, removed afterwards, so that test runs
+// of two checkouts at once never share one.
 class TempDir {
   public:
     TempDir() {
@@ -16,6 +18,7 @@ class TempDir {
         for (char& c : name) {
             if (c == '/') c = '_';
         }
+        name += "_" + std::to_string(::getpid());
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
