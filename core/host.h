@@ -19,22 +19,22 @@ enum class BoxAnswer { Ok, Cancel, Yes, No };
 // business; the rules only say which cue sounds.
 enum class Cue {
     // effects
-    kubi,        // the generic click
-    GiveSound,   // money handed over
-    TMoney,      // money received
-    mapa,        // bad news, refusals
-    Koraki,      // approaching the referee
-    cadran,      // dialling another president
-    kabana,      // the trainer is fired
-    FanSound,    // the fan club's money dialog opens
-    locker,      // entering a dressing room
-    itta,        // bad verdicts
-    Execution,   // the shot of the usurer's men
-    goall,       // a goal or good news (silences the crowd first)
-    sfirizo,     // the referee's whistle (silences the crowd first)
-    Phone,       // the phone rings
-    Repairs,     // stadium works
-    Tornavel,    // leaving the game
+    kubi,      // the generic click
+    GiveSound, // money handed over
+    TMoney,    // money received
+    mapa,      // bad news, refusals
+    Koraki,    // approaching the referee
+    cadran,    // dialling another president
+    kabana,    // the trainer is fired
+    FanSound,  // the fan club's money dialog opens
+    locker,    // entering a dressing room
+    itta,      // bad verdicts
+    Execution, // the shot of the usurer's men
+    goall,     // a goal or good news (silences the crowd first)
+    sfirizo,   // the referee's whistle (silences the crowd first)
+    Phone,     // the phone rings
+    Repairs,   // stadium works
+    Tornavel,  // leaving the game
     // music
     salsa,
     music1,
@@ -49,8 +49,8 @@ enum class Cue {
     Matchsound2,
     Matchsound3,
     Matchsound4,
-    MSo,         // crowd: play again without reopening
-    CrowdStop,   // crowd: stop
+    MSo,       // crowd: play again without reopening
+    CrowdStop, // crowd: stop
 };
 
 // The game's screens, each a window of its own. The rules open and close
@@ -96,16 +96,16 @@ enum class Change : std::uint32_t {
 // A set of changes. The skin is never part of "everything": only a new
 // skin folder reloads the pictures.
 class Changes {
-public:
+  public:
     constexpr Changes() = default;
     constexpr Changes(Change change) : bits_(static_cast<std::uint32_t>(change)) {}
 
     // Every change of the record's figures, lists and screens; not the skin.
     static constexpr Changes all() {
         Changes every;
-        for (Change c : {Change::Money, Change::Week, Change::Power, Change::Morale,
-                         Change::Table, Change::Lists, Change::NextEvent, Change::Face,
-                         Change::Badge, Change::Match})
+        for (Change c :
+             {Change::Money, Change::Week, Change::Power, Change::Morale, Change::Table,
+              Change::Lists, Change::NextEvent, Change::Face, Change::Badge, Change::Match})
             every |= c;
         return every;
     }
@@ -129,14 +129,16 @@ public:
     }
     friend constexpr bool operator==(Changes, Changes) = default;
 
-private:
+  private:
     std::uint32_t bits_ = 0;
 };
 
-constexpr Changes operator|(Change a, Change b) { return Changes(a) | Changes(b); }
+constexpr Changes operator|(Change a, Change b) {
+    return Changes(a) | Changes(b);
+}
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // A modal message box, named by the question it asks; returns the
     // button pressed.
@@ -151,7 +153,7 @@ public:
 // A host that does nothing and answers every box with its first button.
 // Useful where a procedure must run without anyone watching.
 class NullHost : public Host {
-public:
+  public:
     BoxAnswer box(Question, BoxIcon, BoxButtons buttons, const std::string&,
                   const std::string&) override;
     void show(Screen) override {}

@@ -65,8 +65,8 @@ std::optional<Money> Money::checkedMul(Money a, std::int64_t k) {
 std::string Money::plain() const {
     const bool negative = raw_ < 0;
     // Work on the magnitude as unsigned so that the smallest value prints too.
-    const unsigned long long mag =
-        negative ? 0ULL - static_cast<unsigned long long>(raw_) : static_cast<unsigned long long>(raw_);
+    const unsigned long long mag = negative ? 0ULL - static_cast<unsigned long long>(raw_)
+                                            : static_cast<unsigned long long>(raw_);
     std::string out = negative ? "-" : "";
     out += std::to_string(mag / kScale);
     unsigned long long frac = mag % kScale;
@@ -115,9 +115,12 @@ std::optional<Money> Money::parse(std::string_view text) {
         i = 1;
     }
     const std::size_t dot = text.find('.', i);
-    std::string_view intPart = text.substr(i, dot == std::string_view::npos ? text.size() - i : dot - i);
-    std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
-    if (intPart.empty() || fracPart.size() > 4 || (dot != std::string_view::npos && fracPart.empty())) {
+    std::string_view intPart =
+        text.substr(i, dot == std::string_view::npos ? text.size() - i : dot - i);
+    std::string_view fracPart =
+        dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
+    if (intPart.empty() || fracPart.size() > 4 ||
+        (dot != std::string_view::npos && fracPart.empty())) {
         return std::nullopt;
     }
     for (char c : intPart) {

@@ -12,12 +12,13 @@ namespace zelvoria {
 // places. Attendance and seat counts are held in the same type. Never use
 // floating point for money.
 class Money {
-public:
+  public:
     static constexpr std::int64_t kScale = 10000;
 
     constexpr Money() = default;
     // Whole drachmas.
-    constexpr Money(std::int64_t drachmas) : raw_(drachmas * kScale) {} // NOLINT: implicit on purpose
+    constexpr Money(std::int64_t drachmas)
+        : raw_(drachmas * kScale) {} // NOLINT: implicit on purpose
     static constexpr Money fromRaw(std::int64_t raw) {
         Money m;
         m.raw_ = raw;
@@ -29,8 +30,14 @@ public:
     constexpr std::int64_t whole() const { return raw_ / kScale; }
 
     constexpr Money operator-() const { return fromRaw(-raw_); }
-    constexpr Money& operator+=(Money o) { raw_ += o.raw_; return *this; }
-    constexpr Money& operator-=(Money o) { raw_ -= o.raw_; return *this; }
+    constexpr Money& operator+=(Money o) {
+        raw_ += o.raw_;
+        return *this;
+    }
+    constexpr Money& operator-=(Money o) {
+        raw_ -= o.raw_;
+        return *this;
+    }
     friend constexpr Money operator+(Money a, Money b) { return a += b; }
     friend constexpr Money operator-(Money a, Money b) { return a -= b; }
     friend constexpr Money operator*(Money a, std::int64_t k) { return fromRaw(a.raw_ * k); }
@@ -57,7 +64,7 @@ public:
     // and a leading '-'. Anything else, or a value out of range, gives nullopt.
     static std::optional<Money> parse(std::string_view text);
 
-private:
+  private:
     std::int64_t raw_ = 0;
 };
 

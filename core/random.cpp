@@ -4,7 +4,9 @@
 
 namespace zelvoria {
 
-int Random::d(int n) { return static_cast<int>(rnd() * n + 1); }
+int Random::d(int n) {
+    return static_cast<int>(rnd() * n + 1);
+}
 
 double SeededRandom::rnd() {
     // 53 random bits give every double in [0, 1) on a uniform grid.

@@ -10,7 +10,7 @@ namespace zelvoria {
 // that "re-seed from the clock" before their draws simply keep drawing from
 // this stream, which keeps the draws uniform and a seeded game reproducible.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // Uniform in [0, 1).
     virtual double rnd() = 0;
@@ -19,18 +19,18 @@ public:
 };
 
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double rnd() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 // Test double: replays scripted draws in order. Running out of script is a
 // test fault and throws.
 class ScriptedRandom final : public Random {
-public:
+  public:
     double rnd() override;
     // Queue a raw value in [0, 1).
     ScriptedRandom& push(double value);
@@ -38,7 +38,7 @@ public:
     ScriptedRandom& pushDie(int k, int n);
     std::size_t remaining() const { return script_.size(); }
 
-private:
+  private:
     std::deque<double> script_;
 };
 

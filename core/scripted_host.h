@@ -12,7 +12,7 @@ namespace zelvoria {
 // queue. A box met with an empty queue is a test fault and throws, so a test
 // that forgets a box it did not expect fails loudly.
 class ScriptedHost : public Host {
-public:
+  public:
     struct Box {
         Question id;
         BoxIcon icon;

@@ -27,8 +27,12 @@ void FrmLoadGame::ProLoad() {
     showSlots();
 }
 
-void FrmLoadGame::slotChosen(int slot) { model_.chooseSlot(slot); }
+void FrmLoadGame::slotChosen(int slot) {
+    model_.chooseSlot(slot);
+}
 
-void FrmLoadGame::Start() { model_.Start(shell_.game()); }
+void FrmLoadGame::Start() {
+    model_.Start(shell_.game());
+}
 
 } // namespace zelvoria::ui

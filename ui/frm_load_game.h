@@ -7,14 +7,14 @@ namespace zelvoria::ui {
 // The load screen. The load itself runs after the wait box has appeared.
 class FrmLoadGame final : public SlotScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmLoadGame(Shell& shell);
     // Prepares and shows the screen.
     void ProLoad();
     // The timer's work: the screen hidden, the slot read, the skin rebuilt.
     void Start();
 
-private:
+  private:
     const SaveSlots& slotModel() const override { return model_; }
     void slotChosen(int slot) override;
 

@@ -26,7 +26,6 @@ const QString kAmountTip = QStringLiteral("Επέλεξε το ποσό που �
 const QString kPeriodTip =
     QStringLiteral("Επέλεξε σε πόσες εβδομάδες θα επιστρέψεις το δάνειο  και τους τόκους");
 
-
 // A round mark, a gold coin when chosen and an empty ring when not, drawn at
 // twice its size on screen so that it stays sharp at a scale of 2.
 QPixmap drawMark(bool chosen, int side) {

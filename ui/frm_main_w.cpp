@@ -20,8 +20,8 @@ FrmMainW::FrmMainW(Shell& shell)
     };
     auto at = [](int i) { return At{240 + i * 2340, 6420, 2100, 555}; };
     auto* start = addButton(QStringLiteral("Image3"),
-                            QStringLiteral("Έναρξη παιχνιδιού με τις προεπιλεγμένες ομάδες"), {}, at(0).x,
-                            at(0).y, at(0).w, at(0).h);
+                            QStringLiteral("Έναρξη παιχνιδιού με τις προεπιλεγμένες ομάδες"), {},
+                            at(0).x, at(0).y, at(0).w, at(0).h);
     start->setCaption(QStringLiteral("Νέο παιχνίδι"));
     auto* editor = addButton(
         QStringLiteral("Image4"),
@@ -34,8 +34,8 @@ FrmMainW::FrmMainW(Shell& shell)
     auto* credits = addButton(QStringLiteral("Image6"), QStringLiteral("Τίτλοι παιχνιδιού"), {},
                               at(2).x, at(2).y, at(2).w, at(2).h);
     credits->setCaption(QStringLiteral("Τίτλοι"));
-    auto* leave = addButton(QStringLiteral("Image5"), QStringLiteral("Έξοδος από το πρόγραμμα"),
-                            {}, at(3).x, at(3).y, at(3).w, at(3).h);
+    auto* leave = addButton(QStringLiteral("Image5"), QStringLiteral("Έξοδος από το πρόγραμμα"), {},
+                            at(3).x, at(3).y, at(3).w, at(3).h);
 
     leave->setCaption(QStringLiteral("Έξοδος"));
     connect(start, &QAbstractButton::clicked, this, [this] { shell_.startDefaultGame(); });

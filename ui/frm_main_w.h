@@ -10,13 +10,13 @@ class Shell;
 // leave.
 class FrmMainW final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmMainW(Shell& shell);
 
     // The credits program beside the game's own executable.
     static QString creditsProgram();
 
-private:
+  private:
     void exitClicked();
     Shell& shell_;
 };

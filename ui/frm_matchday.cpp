@@ -1,7 +1,7 @@
 #include "ui/frm_matchday.h"
 
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -119,8 +119,10 @@ void DressingRoomWindow::showEvent(QShowEvent* event) {
 
 void DressingRoomWindow::showChoice(int line) {
     QSignalBlocker block(list_);
-    if (line >= 0 && line < list_->count()) list_->setCurrentRow(line);
-    else list_->clearSelection();
+    if (line >= 0 && line < list_->count())
+        list_->setCurrentRow(line);
+    else
+        list_->clearSelection();
 }
 
 FrmReflocker::FrmReflocker(FrmMatchday& matchday)
@@ -156,8 +158,8 @@ FrmAdorders::FrmAdorders(FrmMatchday& matchday)
 // ------------------------------------------------------------ FrmMatchday
 
 FrmMatchday::FrmMatchday(Shell& shell)
-    : GameScreen(QStringLiteral("FrmMatchday"), QStringLiteral("Αγώνας     (F1=Help)"),
-                 kMatchWidth, kMatchHeight),
+    : GameScreen(QStringLiteral("FrmMatchday"), QStringLiteral("Αγώνας     (F1=Help)"), kMatchWidth,
+                 kMatchHeight),
       shell_(shell) {
     setBackground(QStringLiteral("back21.jpg"));
     timer1_.setObjectName(QStringLiteral("Timer1"));
@@ -181,28 +183,29 @@ FrmMatchday::FrmMatchday(Shell& shell)
     lblfr4_ = goals("lblfr4", QStringLiteral("Τα γκολ της ομάδας σου"));
     placeRows(false);
 
-    const QString panel = QStringLiteral(
-        "color: white; background: rgba(0, 0, 0, 150); border-radius: %1px;")
-                              .arg(tw(60));
+    const QString panel =
+        QStringLiteral("color: white; background: rgba(0, 0, 0, 150); border-radius: %1px;")
+            .arg(tw(60));
     lbltime_ = addLabel(QStringLiteral("lbltime"), {},
                         QStringLiteral("Ο χρόνος που περνάει. Η διάρκεια του αγώνα είναι 90 λεπτά"),
                         2985, 1950, 750, 480, Qt::AlignCenter);
     lbltime_->setFont(gameFont(15));
     lblTickets_ = addLabel(QStringLiteral("lblTickets"), {}, QStringLiteral("Θεατές"), 810, 2010,
                            1900, 375, Qt::AlignCenter);
-    lblIn_ = addLabel(QStringLiteral("lblIn"), {}, QStringLiteral("Έσοδα από τα εισιτήρια"),
-                      4010, 2010, 1900, 375, Qt::AlignCenter);
-    for (QLabel* l : {lbltime_, lblTickets_, lblIn_}) l->setStyleSheet(panel);
+    lblIn_ = addLabel(QStringLiteral("lblIn"), {}, QStringLiteral("Έσοδα από τα εισιτήρια"), 4010,
+                      2010, 1900, 375, Qt::AlignCenter);
+    for (QLabel* l : {lbltime_, lblTickets_, lblIn_})
+        l->setStyleSheet(panel);
 
     auto* b38 = addButton(QStringLiteral("b38"),
                           QStringLiteral("Μίλα στον διαιτητή  για να σε  βοηθήσει να κερδίσεις!"),
                           QStringLiteral("38.bmp"), 274, 2640, 1875, 495);
     auto* b43 = addButton(QStringLiteral("b43"), QStringLiteral("Συνέχισε τον αγώνα"),
                           QStringLiteral("43.bmp"), 2423, 2640, 1875, 495);
-    auto* b39 = addButton(
-        QStringLiteral("b39"),
-        QStringLiteral("Μίλα στους παίκτες σου για να τους βοηθήσεις να κερδίσουν"),
-        QStringLiteral("39.bmp"), 4572, 2640, 1875, 495);
+    auto* b39 =
+        addButton(QStringLiteral("b39"),
+                  QStringLiteral("Μίλα στους παίκτες σου για να τους βοηθήσεις να κερδίσουν"),
+                  QStringLiteral("39.bmp"), 4572, 2640, 1875, 495);
     connect(b38, &QAbstractButton::clicked, this,
             [this] { forward([](MatchSession& s) { s.b38Click(); }); });
     connect(b43, &QAbstractButton::clicked, this,
@@ -218,7 +221,9 @@ FrmMatchday::FrmMatchday(Shell& shell)
     frmAdorders_->setParent(this, frmAdorders_->windowFlags());
 }
 
-FrmMatchday::~FrmMatchday() { timer1_.stop(); }
+FrmMatchday::~FrmMatchday() {
+    timer1_.stop();
+}
 
 void FrmMatchday::placeRows(bool ownRowOnTop) {
     const int opponentTop = ownRowOnTop ? kLowerRowTop : kUpperRowTop;
@@ -229,7 +234,9 @@ void FrmMatchday::placeRows(bool ownRowOnTop) {
     place(lblfr4_, 5010, ownTop, 750, kRowHeight);
 }
 
-QLabel* FrmMatchday::label(const QString& name) const { return findChild<QLabel*>(name); }
+QLabel* FrmMatchday::label(const QString& name) const {
+    return findChild<QLabel*>(name);
+}
 
 void FrmMatchday::setTickInterval(int milliseconds) {
     timer1_.setInterval(milliseconds > 0 ? milliseconds : 1);
@@ -242,7 +249,9 @@ void FrmMatchday::reloadPictures() {
     frmAdorders_->reloadPictures();
 }
 
-MatchSession& FrmMatchday::session() const { return shell_.matchSession(); }
+MatchSession& FrmMatchday::session() const {
+    return shell_.matchSession();
+}
 
 void FrmMatchday::open() {
     MatchSession& s = session();
@@ -280,8 +289,10 @@ void FrmMatchday::draw(const MatchView& v) {
 }
 
 void FrmMatchday::followClock() {
-    if (!session().clockRunning()) timer1_.stop();
-    else if (!timer1_.isActive()) timer1_.start();
+    if (!session().clockRunning())
+        timer1_.stop();
+    else if (!timer1_.isActive())
+        timer1_.start();
 }
 
 template <typename Action> void FrmMatchday::forward(Action action) {
@@ -310,8 +321,12 @@ void FrmMatchday::leaveOwnRoom() {
     forward([](MatchSession& s) { s.b55Click(); });
 }
 
-void FrmMatchday::chooseRefereePhrase(int line) { session().chooseRefereePhrase(line); }
+void FrmMatchday::chooseRefereePhrase(int line) {
+    session().chooseRefereePhrase(line);
+}
 
-void FrmMatchday::chooseTeamTalk(int line) { session().chooseTeamTalk(line); }
+void FrmMatchday::chooseTeamTalk(int line) {
+    session().chooseTeamTalk(line);
+}
 
 } // namespace zelvoria::ui

@@ -15,15 +15,15 @@ class FrmMatchday;
 // only content is the goal picture. It never takes the focus from the match.
 class FrmGoal final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrmGoal(QWidget* parent);
     void reloadPictures();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 
@@ -33,24 +33,24 @@ private:
 // match to match.
 class DressingRoomWindow : public GameScreen {
     Q_OBJECT
-public:
+  public:
     QListWidget* list() const { return list_; }
     PictureButton* backButton() const { return back_; }
     void reloadPictures() override;
     // Marks the line the rooms remember (none for -1).
     void showChoice(int line);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
     DressingRoomWindow(FrmMatchday& matchday, const QString& name, const QString& caption,
-                       const QString& background, const QString& picture,
-                       const QString& listName, const QString& listTip,
-                       const QString& buttonName, const QString& buttonFile);
+                       const QString& background, const QString& picture, const QString& listName,
+                       const QString& listTip, const QString& buttonName,
+                       const QString& buttonFile);
 
     FrmMatchday& matchday_;
 
-private:
+  private:
     QString pictureFile_;
     QLabel* image1_ = nullptr;
     QListWidget* list_ = nullptr;
@@ -60,14 +60,14 @@ private:
 // The referee's dressing room.
 class FrmReflocker final : public DressingRoomWindow {
     Q_OBJECT
-public:
+  public:
     explicit FrmReflocker(FrmMatchday& matchday);
 };
 
 // The club's own dressing room: the team talk.
 class FrmAdorders final : public DressingRoomWindow {
     Q_OBJECT
-public:
+  public:
     explicit FrmAdorders(FrmMatchday& matchday);
 };
 
@@ -78,7 +78,7 @@ public:
 // everything.
 class FrmMatchday final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmMatchday(Shell& shell);
     ~FrmMatchday() override;
 
@@ -110,7 +110,7 @@ public:
     void chooseRefereePhrase(int line);
     void chooseTeamTalk(int line);
 
-private:
+  private:
     // Runs a click on the session and brings the screen and its clock up to date.
     template <typename Action> void forward(Action action);
     void draw(const MatchView& view);

@@ -16,16 +16,19 @@ namespace {
 constexpr int kWidth = 5685;
 constexpr int kHeight = 5295;
 constexpr int kHeadlineTop = 1080;
-constexpr int kDesignTop = 3150;     // the photo as designed
+constexpr int kDesignTop = 3150; // the photo as designed
 constexpr int kArticleDesignTop = 3120;
-constexpr int kArticlePoints = 10;   // the article's designed size
-constexpr int kHeadlineGap = 45;     // between the headline and the photo
+constexpr int kArticlePoints = 10; // the article's designed size
+constexpr int kHeadlineGap = 45;   // between the headline and the photo
 
 int raisedTop(FrontLayout layout) {
     switch (layout) {
-    case FrontLayout::Raised: return 2400;
-    case FrontLayout::RaisedHigh: return 2000;
-    case FrontLayout::Design: break;
+    case FrontLayout::Raised:
+        return 2400;
+    case FrontLayout::RaisedHigh:
+        return 2000;
+    case FrontLayout::Design:
+        break;
     }
     return 0;
 }
@@ -79,7 +82,9 @@ FrmNews::FrmNews(Shell& shell)
     connect(command1_, &QAbstractButton::clicked, this, [this] { closePage(); });
 }
 
-QLabel* FrmNews::label(const QString& name) const { return findChild<QLabel*>(name); }
+QLabel* FrmNews::label(const QString& name) const {
+    return findChild<QLabel*>(name);
+}
 
 void FrmNews::reloadPictures() {
     GameScreen::reloadPictures();
@@ -103,9 +108,9 @@ void FrmNews::open() {
     fitText(lblFrontp2_, page.articlePoints > 0 ? page.articlePoints : kArticlePoints);
 
     fotog_ = page.photo;
-    image2_->setPixmap(fotog_ > 0 ? loadPicture(QStringLiteral("Pic/Foto%1.jpg").arg(fotog_),
-                                                image2_->size())
-                                  : QPixmap());
+    image2_->setPixmap(
+        fotog_ > 0 ? loadPicture(QStringLiteral("Pic/Foto%1.jpg").arg(fotog_), image2_->size())
+                   : QPixmap());
     command1_->raise();
     show();
     raise();

@@ -13,7 +13,7 @@ class Shell;
 // button that closes it and lets the week's follow-ups run.
 class FrmNews final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmNews(Shell& shell);
 
     // Shows this week's front page.
@@ -25,10 +25,10 @@ public:
     // The number of the press photo on the page (0 before the first).
     int fotog() const { return fotog_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void closePage();
 
     Shell& shell_;

@@ -17,10 +17,9 @@ FrmOptions::FrmOptions(Shell& shell)
                          QStringLiteral("29.bmp"), 120, 840, 1815, 555);
     auto* b8 = addButton(QStringLiteral("b8"), QStringLiteral("Το σκορ σου μέχρι τώρα"),
                          QStringLiteral("33.bmp"), 120, 1530, 1815, 555);
-    auto* b6 = addButton(
-        QStringLiteral("b6"),
-        QStringLiteral("Κάνε κλικ εδώ για να ανοίξεις ή να κλείσεις τη μουσική"),
-        QStringLiteral("31.bmp"), 120, 2220, 1815, 555);
+    auto* b6 = addButton(QStringLiteral("b6"),
+                         QStringLiteral("Κάνε κλικ εδώ για να ανοίξεις ή να κλείσεις τη μουσική"),
+                         QStringLiteral("31.bmp"), 120, 2220, 1815, 555);
     auto* b7 = addButton(QStringLiteral("b7"), QStringLiteral("Επιστροφή στο παιχνίδι"),
                          QStringLiteral("32.bmp"), 120, 2910, 1815, 555);
     auto* b9 = addButton(QStringLiteral("b9"), QStringLiteral("Έξοδος από το παιχνίδι"),
@@ -47,8 +46,7 @@ FrmOptions::FrmOptions(Shell& shell)
 void FrmOptions::quitClicked() {
     kubi(shell_.game());
     const BoxIcon question = BoxIcon::Question;
-    if (askBox(this, &question, BoxButtons::YesNo, QString(), qs(kQuitQuestion)) !=
-        BoxAnswer::Yes)
+    if (askBox(this, &question, BoxButtons::YesNo, QString(), qs(kQuitQuestion)) != BoxAnswer::Yes)
         return;
     shell_.cue(Cue::Tornavel);
     askBox(this, nullptr, BoxButtons::Ok, QString(), qs(kQuitFarewell));

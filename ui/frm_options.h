@@ -9,10 +9,10 @@ class Shell;
 // The options screen: save, load, score, music, back, quit.
 class FrmOptions final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmOptions(Shell& shell);
 
-private:
+  private:
     void quitClicked();
     Shell& shell_;
 };

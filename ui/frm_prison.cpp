@@ -17,8 +17,8 @@ FrmPrison::FrmPrison(Shell& shell)
       shell_(shell) {
     setBackground(QStringLiteral("back26.jpg"));
     for (int i = 0; i < 3; ++i) {
-        auto* image = addLabel(QStringLiteral("Image%1").arg(i + 1), {}, {}, 150, 150, 4590,
-                               3420, Qt::AlignCenter);
+        auto* image = addLabel(QStringLiteral("Image%1").arg(i + 1), {}, {}, 150, 150, 4590, 3420,
+                               Qt::AlignCenter);
         image->setScaledContents(true);
         image->hide();
         images_[static_cast<std::size_t>(i)] = image;
@@ -49,17 +49,19 @@ void FrmPrison::open() {
 
 void FrmPrison::refresh() {
     const Ending& e = ending(shell_.game());
-    const int shown = e.kind == GameOver::Prison ? 1
-                      : e.kind == GameOver::Dead ? 2
+    const int shown = e.kind == GameOver::Prison     ? 1
+                      : e.kind == GameOver::Dead     ? 2
                       : e.kind == GameOver::Bankrupt ? 3
                                                      : 0;
-    for (int i = 1; i <= 3; ++i) image(i)->setVisible(i == shown);
+    for (int i = 1; i <= 3; ++i)
+        image(i)->setVisible(i == shown);
     label1_->setText(qs(e.verdict));
     // One line when it can be: a long club name makes the text smaller, and
     // only a very long one wraps.
     QFont font = gameFont(13.5);
     const int room = label1_->contentsRect().width();
-    while (font.pixelSize() > tw(180) && QFontMetrics(font).horizontalAdvance(label1_->text()) > room)
+    while (font.pixelSize() > tw(180) &&
+           QFontMetrics(font).horizontalAdvance(label1_->text()) > room)
         font.setPixelSize(font.pixelSize() - 1);
     label1_->setFont(font);
 }

@@ -12,7 +12,7 @@ class Shell;
 // picture and its verdict, and the one way on, out of the program.
 class FrmPrison final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmPrison(Shell& shell);
 
     // Shows the ending of the running game.
@@ -25,7 +25,7 @@ public:
     QLabel* image(int number) const { return images_[static_cast<std::size_t>(number - 1)]; }
     QLabel* label1() const { return label1_; }
 
-private:
+  private:
     Shell& shell_;
     std::array<QLabel*, 3> images_{};
     QLabel* label1_ = nullptr;

@@ -36,7 +36,8 @@ void SlotScreen::showSlots() {
     show();
     raise();
     activateWindow();
-    for (int k = 1; k <= 5; ++k) text(k)->setText(qs(slotModel().description(k)));
+    for (int k = 1; k <= 5; ++k)
+        text(k)->setText(qs(slotModel().description(k)));
 }
 
 FrmSave::FrmSave(Shell& shell)
@@ -65,7 +66,8 @@ void FrmSave::ProSave() {
 
 void FrmSave::slotChosen(int slot) {
     model_.chooseSlot(slot);
-    for (auto* t : texts_) t->setEnabled(false);
+    for (auto* t : texts_)
+        t->setEnabled(false);
     text(slot)->setEnabled(true);
     text(slot)->setFocus();
 }

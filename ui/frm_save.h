@@ -16,7 +16,7 @@ class Shell;
 // the slot's description each. The slots' model belongs to the core.
 class SlotScreen : public GameScreen {
     Q_OBJECT
-public:
+  public:
     SlotScreen(Shell& shell, const QString& name, const QString& caption, const QString& optionTip,
                const QString& textTip);
 
@@ -24,7 +24,7 @@ public:
     QRadioButton* option(int slot) const { return options_[static_cast<std::size_t>(slot - 1)]; }
     QLineEdit* text(int slot) const { return texts_[static_cast<std::size_t>(slot - 1)]; }
 
-protected:
+  protected:
     // Shows the screen with the model's descriptions.
     void showSlots();
     virtual const SaveSlots& slotModel() const = 0;
@@ -38,12 +38,12 @@ protected:
 // The save screen.
 class FrmSave final : public SlotScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmSave(Shell& shell);
     // Prepares and shows the screen.
     void ProSave();
 
-private:
+  private:
     const SaveSlots& slotModel() const override { return model_; }
     void slotChosen(int slot) override;
 

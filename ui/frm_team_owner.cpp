@@ -50,8 +50,8 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
 
     for (int row = 1; row <= 18; ++row) {
         const int top = 1920 + 240 * (row - 1);
-        auto* name = addLabel(QStringLiteral("lblp1_%1").arg(row), {}, kTableTip, 3240, top, 1515,
-                              255);
+        auto* name =
+            addLabel(QStringLiteral("lblp1_%1").arg(row), {}, kTableTip, 3240, top, 1515, 255);
         auto* points = addLabel(QStringLiteral("lblpoint_%1").arg(row), {}, kTableTip, 4755, top,
                                 315, 255, Qt::AlignCenter);
         for (QLabel* l : {name, points}) {
@@ -71,8 +71,8 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
              &Lists::CboOrders, 50, 2835, 2055, 315);
     addCombo(QStringLiteral("CboCall"), QStringLiteral("Οι πρόεδροι των αντιπάλων ομάδων"),
              &Lists::CboCall, 50, 3840, 1695, 315);
-    addCombo(QStringLiteral("cboTransfer"), QStringLiteral("Λίστα μεταγραφών"),
-             &Lists::cboTransfer, 7200, 2400, 2175, 315);
+    addCombo(QStringLiteral("cboTransfer"), QStringLiteral("Λίστα μεταγραφών"), &Lists::cboTransfer,
+             7200, 2400, 2175, 315);
     addCombo(QStringLiteral("cboTrainers"), QStringLiteral("Λίστα διαθέσιμων προπονητών"),
              &Lists::cboTrainers, 7200, 3600, 2175, 315);
 
@@ -163,9 +163,8 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });
 }
 
-QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip,
-                                  ComboList Lists::*list, int left, int top, int width,
-                                  int height) {
+QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip, ComboList Lists::*list,
+                                  int left, int top, int width, int height) {
     auto* box = new QComboBox(this);
     box->setObjectName(name);
     box->setToolTip(tip);
@@ -181,8 +180,12 @@ QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip,
     return box;
 }
 
-QLabel* FrmTeamOwner::label(const QString& name) const { return findChild<QLabel*>(name); }
-QComboBox* FrmTeamOwner::combo(const QString& name) const { return findChild<QComboBox*>(name); }
+QLabel* FrmTeamOwner::label(const QString& name) const {
+    return findChild<QLabel*>(name);
+}
+QComboBox* FrmTeamOwner::combo(const QString& name) const {
+    return findChild<QComboBox*>(name);
+}
 
 void FrmTeamOwner::refresh(Changes what) {
     ++refreshes_;
@@ -230,7 +233,8 @@ void FrmTeamOwner::fillCombos() {
         const ComboList& list = lists.*(c.list);
         QSignalBlocker block(c.box);
         c.box->clear();
-        for (const auto& item : list.items) c.box->addItem(qs(item));
+        for (const auto& item : list.items)
+            c.box->addItem(qs(item));
         c.box->setCurrentIndex(list.selected);
     }
 }
@@ -245,11 +249,21 @@ void FrmTeamOwner::refreshNextEvent() {
     // Raise from the bottom up, so that the first of the order lies on top.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         switch (*it) {
-        case NextEvent::b16: b16_->raise(); break;
-        case NextEvent::command10: command10_->raise(); break;
-        case NextEvent::command12: command12_->raise(); break;
-        case NextEvent::command13: command13_->raise(); break;
-        case NextEvent::command16: command16_->raise(); break;
+        case NextEvent::b16:
+            b16_->raise();
+            break;
+        case NextEvent::command10:
+            command10_->raise();
+            break;
+        case NextEvent::command12:
+            command12_->raise();
+            break;
+        case NextEvent::command13:
+            command13_->raise();
+            break;
+        case NextEvent::command16:
+            command16_->raise();
+            break;
         }
     }
     // b16 is never hidden; while an image covers it, it takes no clicks of
@@ -257,8 +271,8 @@ void FrmTeamOwner::refreshNextEvent() {
     b16_->setFocusPolicy(due.b16Covered() ? Qt::NoFocus : Qt::StrongFocus);
     // After week 34 the season is over and only the season-end image is left.
     b16_->setEnabled(due.b16Enabled);
-    setButtonFile(b8_, shell_.game().s.Europe < 1 ? QStringLiteral("8b.bmp")
-                                                   : QStringLiteral("8.bmp"));
+    setButtonFile(b8_,
+                  shell_.game().s.Europe < 1 ? QStringLiteral("8b.bmp") : QStringLiteral("8.bmp"));
 }
 
 void FrmTeamOwner::refreshFace() {

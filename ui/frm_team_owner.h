@@ -16,7 +16,7 @@ class Shell;
 // and every weekly decision as a picture button.
 class FrmTeamOwner final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmTeamOwner(Shell& shell);
 
     // Redraws what the record says changed.
@@ -28,7 +28,7 @@ public:
     QLabel* label(const QString& name) const;
     QComboBox* combo(const QString& name) const;
 
-private:
+  private:
     QComboBox* addCombo(const QString& name, const QString& tip, ComboList Lists::*list, int left,
                         int top, int width, int height);
     void fillCombos();

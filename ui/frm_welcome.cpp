@@ -21,17 +21,17 @@ FrmWelcome::FrmWelcome(Shell& shell)
     addLabel(QStringLiteral("LabelTitle"), QStringLiteral("Καλώς ήρθες, πρόεδρε!"), {}, 0, 150,
              9480, 480, Qt::AlignCenter)
         ->setFont(gameFont(16));
-    addLabel(QStringLiteral("LabelFace"), QStringLiteral("Το πρόσωπό σου"), {}, 300, 780, 2295,
-             300, Qt::AlignCenter);
+    addLabel(QStringLiteral("LabelFace"), QStringLiteral("Το πρόσωπό σου"), {}, 300, 780, 2295, 300,
+             Qt::AlignCenter);
     face_ = addLabel(QStringLiteral("Image1"), {}, QStringLiteral("Επιλεγμένο πρόσωπο"), 600, 1110,
                      1695, 1695, Qt::AlignCenter);
-    auto* back = addButton(QStringLiteral("b24"),
-                           QStringLiteral("Ένα βήμα πίσω στην επιλογή προσώπου"), {}, 600, 2910,
-                           795, 450);
+    auto* back =
+        addButton(QStringLiteral("b24"), QStringLiteral("Ένα βήμα πίσω στην επιλογή προσώπου"), {},
+                  600, 2910, 795, 450);
     back->setCaption(QStringLiteral("◀"));
-    auto* forward = addButton(QStringLiteral("b28"),
-                              QStringLiteral("Ένα βήμα μπροστά  στην επιλογή προσώπου"), {}, 1500,
-                              2910, 795, 450);
+    auto* forward =
+        addButton(QStringLiteral("b28"), QStringLiteral("Ένα βήμα μπροστά  στην επιλογή προσώπου"),
+                  {}, 1500, 2910, 795, 450);
     forward->setCaption(QStringLiteral("▶"));
     addLabel(QStringLiteral("LabelName"), QStringLiteral("Το όνομά σου:"), {}, 600, 4080, 3600,
              330);
@@ -60,8 +60,8 @@ FrmWelcome::FrmWelcome(Shell& shell)
                                   "τα λεφτά τόσο μεγαλώνει και ο κίνδυνος!");
         option->setToolTip(tip);
         option->setAccessibleName(qs(kProfessions[i].income.dotted()));
-        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
-                                  .arg(tw(195)));
+        option->setStyleSheet(
+            QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(tw(195)));
         // Rows fill the picture below its heading (17 %), a fifth of the rest each.
         const int rowTop = 780 + 510 + static_cast<int>(i) * 498;
         place(option, 2760, rowTop + 120, 255, 255);
@@ -101,8 +101,8 @@ FrmWelcome::FrmWelcome(Shell& shell)
                       2880, 1545, 2100, Qt::AlignCenter);
 
     auto* b26 = addButton(QStringLiteral("b26"),
-                             QStringLiteral("Τέλος των επιλογών και έναρξη του παιχνιδιού"), {},
-                             6780, 5850, 2400, 600);
+                          QStringLiteral("Τέλος των επιλογών και έναρξη του παιχνιδιού"), {}, 6780,
+                          5850, 2400, 600);
     b26->setCaption(QStringLiteral("Έναρξη παιχνιδιού"));
 
     connect(back, &QAbstractButton::clicked, this, [this] {
@@ -130,17 +130,18 @@ void FrmWelcome::reloadPictures() {
     professionsPicture_->setPixmap(
         loadPicture(QStringLiteral("Pic/Pic13.bmp"), professionsPicture_->size()));
     showFace();
-    badge_->setPixmap(loadPicture(QStringLiteral("Clubs/Image%1.bmp")
-                                      .arg(shell_.game().s.ClubMark),
+    badge_->setPixmap(loadPicture(QStringLiteral("Clubs/Image%1.bmp").arg(shell_.game().s.ClubMark),
                                   badge_->size()));
 }
 
 void FrmWelcome::showFace() {
-    face_->setPixmap(loadPicture(QString::fromLatin1(kFaceFiles[choice_.FaceChoice]),
-                                 face_->size()));
+    face_->setPixmap(
+        loadPicture(QString::fromLatin1(kFaceFiles[choice_.FaceChoice]), face_->size()));
     face_->setProperty("face", choice_.FaceChoice);
 }
 
-void FrmWelcome::accept() { acceptWelcome(shell_.game(), choice_, txtPlay_->text().toStdString()); }
+void FrmWelcome::accept() {
+    acceptWelcome(shell_.game(), choice_, txtPlay_->text().toStdString());
+}
 
 } // namespace zelvoria::ui

@@ -15,7 +15,7 @@ class Shell;
 // The welcome screen: the president's name, face, profession and temper.
 class FrmWelcome final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmWelcome(Shell& shell);
 
     // What the screen does when it loads: the main screen hidden, face 2,
@@ -24,7 +24,7 @@ public:
     const WelcomeChoice& choice() const { return choice_; }
     void reloadPictures() override;
 
-private:
+  private:
     void showFace();
     void accept();
 

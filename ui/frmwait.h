@@ -8,7 +8,7 @@ namespace zelvoria::ui {
 // skin is rebuilt.
 class Frmwait final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     Frmwait();
 };
 

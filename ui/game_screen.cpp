@@ -2,22 +2,24 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QTextBrowser>
 
 #include "ui/ui_kit.h"
 
 namespace zelvoria::ui {
 
-GameScreen::GameScreen(const QString& name, const QString& caption, int widthTwips,
-                       int heightTwips, Kind kind) {
+GameScreen::GameScreen(const QString& name, const QString& caption, int widthTwips, int heightTwips,
+                       Kind kind) {
     setObjectName(name);
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (kind == Kind::Frameless) flags |= Qt::FramelessWindowHint;
-    else flags |= Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (kind == Kind::Frameless)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
     setWindowFlags(flags);
     setFixedSize(tw(widthTwips), tw(heightTwips));
     setFont(gameFont());
@@ -26,7 +28,6 @@ GameScreen::GameScreen(const QString& name, const QString& caption, int widthTwi
     pal.setColor(QPalette::Window, QColor(20, 28, 44));
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
-
 }
 
 void GameScreen::setBackground(const QString& file, bool skin) {
@@ -77,8 +78,8 @@ void GameScreen::setButtonFile(PictureButton* b, const QString& file) {
     }
 }
 
-QLabel* GameScreen::addLabel(const QString& name, const QString& text, const QString& tip,
-                             int left, int top, int width, int height, Qt::Alignment align) {
+QLabel* GameScreen::addLabel(const QString& name, const QString& text, const QString& tip, int left,
+                             int top, int width, int height, Qt::Alignment align) {
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     l->setToolTip(tip);

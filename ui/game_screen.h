@@ -16,7 +16,7 @@ namespace zelvoria::ui {
 // the exit button of a dialog.
 class GameScreen : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Kind { Window, Frameless };
 
     GameScreen(const QString& name, const QString& caption, int widthTwips, int heightTwips,
@@ -33,24 +33,24 @@ public:
 
     PictureButton* button(const QString& name) const;
 
-protected:
+  protected:
     // A picture button at its place in twips; file is a name in the skin
     // folder ("5.bmp"), empty for none.
-    PictureButton* addButton(const QString& name, const QString& tip, const QString& file,
-                             int left, int top, int width, int height);
+    PictureButton* addButton(const QString& name, const QString& tip, const QString& file, int left,
+                             int top, int width, int height);
     // Changes the picture of a registered button ("8.bmp" / "8b.bmp").
     void setButtonFile(PictureButton* button, const QString& file);
     // A white bold label on a transparent background.
     QLabel* addLabel(const QString& name, const QString& text, const QString& tip, int left,
-                     int top, int width, int height, Qt::Alignment align = Qt::AlignLeft |
-                                                                          Qt::AlignVCenter);
+                     int top, int width, int height,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     struct Registered {
         PictureButton* button;
         QString file;

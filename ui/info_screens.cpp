@@ -30,11 +30,10 @@ FrmSchedule::FrmSchedule(Shell& shell)
         l->setIndent(tw(45));
         lblMatch_[static_cast<std::size_t>(i)] = l;
     }
-    auto* b25 = addButton(QStringLiteral("b25"),
-                          QStringLiteral("Δες το πρόγραμμα όλων των ομάδων"),
+    auto* b25 = addButton(QStringLiteral("b25"), QStringLiteral("Δες το πρόγραμμα όλων των ομάδων"),
                           QStringLiteral("25.bmp"), 1500, 5400, 1875, 495);
-    auto* b35 = addButton(QStringLiteral("b35"), QStringLiteral("Έξοδος"),
-                          QStringLiteral("65.bmp"), 4625, 5400, 1875, 495);
+    auto* b35 = addButton(QStringLiteral("b35"), QStringLiteral("Έξοδος"), QStringLiteral("65.bmp"),
+                          4625, 5400, 1875, 495);
     setEscapeButton(b35);
     connect(b25, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmFull); });
@@ -55,12 +54,13 @@ void FrmSchedule::open() {
     raise();
     QLabel* marked = lblMatch_[static_cast<std::size_t>(current)];
     marked->setFont(gameFont(8.25, true));
-    marked->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                              .arg(rgb(kScheduleCurrentText).name(),
-                                   rgb(kScheduleCurrentBack).name()));
+    marked->setStyleSheet(
+        QStringLiteral("color: %1; background: %2;")
+            .arg(rgb(kScheduleCurrentText).name(), rgb(kScheduleCurrentBack).name()));
     marked->setProperty("current", true);
     const auto texts = scheduleTexts(s);
-    for (std::size_t i = 0; i < texts.size(); ++i) lblMatch_[i]->setText(qs(texts[i]));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lblMatch_[i]->setText(qs(texts[i]));
 }
 
 FrmFull::FrmFull(Shell& shell)
@@ -86,8 +86,8 @@ FrmFull::FrmFull(Shell& shell)
         box->setFixedSize(box->size());
         combos_[static_cast<std::size_t>(day)] = box;
     }
-    auto* b50 = addButton(QStringLiteral("b50"), QStringLiteral("Έξοδος"),
-                          QStringLiteral("50.bmp"), 360 + 2 * 2760 + 382, 1020 + 5 * 900 + 90, 1875, 495);
+    auto* b50 = addButton(QStringLiteral("b50"), QStringLiteral("Έξοδος"), QStringLiteral("50.bmp"),
+                          360 + 2 * 2760 + 382, 1020 + 5 * 900 + 90, 1875, 495);
     setEscapeButton(b50);
     exitButton(this, shell_, b50, Screen::frmFull);
 }
@@ -97,7 +97,8 @@ void FrmFull::open() {
     for (int day = 1; day <= 17; ++day) {
         QComboBox* box = combos_[static_cast<std::size_t>(day)];
         box->clear();
-        for (const auto& item : lists[static_cast<std::size_t>(day)]) box->addItem(qs(item));
+        for (const auto& item : lists[static_cast<std::size_t>(day)])
+            box->addItem(qs(item));
         box->setCurrentIndex(box->count() > 0 ? 0 : -1);
     }
     show();
@@ -105,8 +106,8 @@ void FrmFull::open() {
 }
 
 FrmTeampowers::FrmTeampowers(Shell& shell)
-    : GameScreen(QStringLiteral("frmTeampowers"),
-                 QStringLiteral("Δυναμικότητα ομάδων   (F1=Help)"), 6000, 4500),
+    : GameScreen(QStringLiteral("frmTeampowers"), QStringLiteral("Δυναμικότητα ομάδων   (F1=Help)"),
+                 6000, 4500),
       shell_(shell) {
     setBackground(QStringLiteral("back33.jpg"));
     for (int k = 1; k <= 18; ++k) {
@@ -119,8 +120,8 @@ FrmTeampowers::FrmTeampowers(Shell& shell)
             addLabel(QStringLiteral("lblTp_%1").arg(k - 1), {}, {}, left + 2100, top, 540, 285,
                      Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto* b53 = addButton(QStringLiteral("b53"), QStringLiteral("Έξοδος"),
-                          QStringLiteral("53.bmp"), 2062, 3780, 1875, 495);
+    auto* b53 = addButton(QStringLiteral("b53"), QStringLiteral("Έξοδος"), QStringLiteral("53.bmp"),
+                          2062, 3780, 1875, 495);
     setEscapeButton(b53);
     exitButton(this, shell_, b53, Screen::frmTeampowers);
 }
@@ -144,8 +145,8 @@ FrmLInfo::FrmLInfo(Shell& shell)
       shell_(shell) {
     // The rules fill the picture; the exit button stands below it.
     setBackground(QStringLiteral("back17.jpg"));
-    auto* b40 = addButton(QStringLiteral("b40"), QStringLiteral("Έξοδος"),
-                          QStringLiteral("40.bmp"), 2062, 4575, 1875, 495);
+    auto* b40 = addButton(QStringLiteral("b40"), QStringLiteral("Έξοδος"), QStringLiteral("40.bmp"),
+                          2062, 4575, 1875, 495);
     setEscapeButton(b40);
     exitButton(this, shell_, b40, Screen::frmLInfo);
 }

@@ -13,13 +13,13 @@ class Shell;
 // The own club's 34 matches of the season, this week's marked.
 class FrmSchedule final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmSchedule(Shell& shell);
     // The click of b11 after its sound: nothing is shown after week 34.
     void open();
     QLabel* lblMatch(int index) const { return lblMatch_[static_cast<std::size_t>(index)]; }
 
-private:
+  private:
     Shell& shell_;
     std::array<QLabel*, 34> lblMatch_{};
 };
@@ -27,12 +27,12 @@ private:
 // The other clubs' pairings of the seventeen matchdays.
 class FrmFull final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmFull(Shell& shell);
     void open();
     QComboBox* combo(int matchday) const { return combos_[static_cast<std::size_t>(matchday)]; }
 
-private:
+  private:
     Shell& shell_;
     std::array<QComboBox*, 18> combos_{};
 };
@@ -40,11 +40,11 @@ private:
 // The strengths of the eighteen clubs.
 class FrmTeampowers final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmTeampowers(Shell& shell);
     void open();
 
-private:
+  private:
     Shell& shell_;
     std::array<QLabel*, 19> names_{};
     std::array<QLabel*, 18> lblTp_{};
@@ -53,10 +53,10 @@ private:
 // European places and relegation: the rules are the screen's picture.
 class FrmLInfo final : public GameScreen {
     Q_OBJECT
-public:
+  public:
     explicit FrmLInfo(Shell& shell);
 
-private:
+  private:
     Shell& shell_;
 };
 

@@ -30,8 +30,7 @@ namespace {
 // installed share folder; empty when neither holds the game's data.
 QString findDataDir() {
     const QString beside = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {beside,
-                                    beside + QStringLiteral("/" ZELVORIA_DATA_FROM_BINDIR)};
+    const QStringList candidates = {beside, beside + QStringLiteral("/" ZELVORIA_DATA_FROM_BINDIR)};
     for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + QStringLiteral("/MRVHelp"))) return QDir(dir).absolutePath();
     return {};
@@ -47,8 +46,8 @@ bool enterUserDir() {
     std::optional<std::string> error;
     if (dir) error = zelvoria::enterDir(*dir);
     if (dir && !error) return true;
-    const QString where = dir ? QString::fromStdString(dir->string())
-                              : QStringLiteral("$XDG_DATA_HOME/zelvoria");
+    const QString where =
+        dir ? QString::fromStdString(dir->string()) : QStringLiteral("$XDG_DATA_HOME/zelvoria");
     const QString why = error ? QString::fromStdString(*error)
                               : QStringLiteral("XDG_DATA_HOME και HOME δεν έχουν οριστεί");
     std::fprintf(stderr, "Marvento: --user-dir: %s: %s\n", where.toLocal8Bit().constData(),
@@ -66,7 +65,7 @@ bool enterUserDir() {
 // Prints the wall-clock time of the title screen's first frame and ends the
 // program: the startup measurement.
 class FirstFrameProbe final : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
@@ -81,7 +80,7 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     bool done_ = false;
 };
 
@@ -93,11 +92,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         infoOnly = infoOnly || arg == "-h" || arg == "--help" || arg == "--help-all" ||
-                               arg == "-v" || arg == "--version";
+                   arg == "-v" || arg == "--version";
     }
     std::unique_ptr<QCoreApplication> application;
-    if (infoOnly) application = std::make_unique<QCoreApplication>(argc, argv);
-    else application = std::make_unique<QApplication>(argc, argv);
+    if (infoOnly)
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        application = std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("Marvento"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVORIA_VERSION));
@@ -197,7 +198,8 @@ int main(int argc, char** argv) {
         bool ok = false;
         matchTickMs = parser.value(tickOption).toInt(&ok);
         if (!ok || matchTickMs < 1 || matchTickMs > 60000) {
-            std::fprintf(stderr, "Marvento: --match-tick-ms wants a whole number from 1 to 60000\n");
+            std::fprintf(stderr,
+                         "Marvento: --match-tick-ms wants a whole number from 1 to 60000\n");
             return 2;
         }
     }

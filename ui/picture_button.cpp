@@ -49,8 +49,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
         p.setFont(font());
         p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, caption_);
     }
-    if (isDown()) p.fillRect(rect(), QColor(0, 0, 0, 60));
-    else if (hover_ && isEnabled()) p.fillRect(rect(), QColor(255, 255, 255, 28));
+    if (isDown())
+        p.fillRect(rect(), QColor(0, 0, 0, 60));
+    else if (hover_ && isEnabled())
+        p.fillRect(rect(), QColor(255, 255, 255, 28));
     if (hasFocus()) {
         p.setOpacity(1.0);
         QPen pen(QColor(255, 230, 80), std::max(1.0, 1.5 * scale()), Qt::DashLine);
@@ -61,7 +63,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         click();
         return;
     }

@@ -12,20 +12,20 @@ namespace zelvoria::ui {
 // picture the game never had; it is drawn in the skin's place).
 class PictureButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     PictureButton(const QString& name, const QString& tip, QWidget* parent);
 
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !picture_.isNull(); }
     void setCaption(const QString& caption);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
     QString caption_;
     bool hover_ = false;

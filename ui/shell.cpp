@@ -52,7 +52,9 @@ template <typename T> std::unique_ptr<GameScreen> make(Shell& shell) {
     return screen;
 }
 
-constexpr std::size_t indexOf(Screen screen) { return static_cast<std::size_t>(screen); }
+constexpr std::size_t indexOf(Screen screen) {
+    return static_cast<std::size_t>(screen);
+}
 
 } // namespace
 
@@ -70,14 +72,23 @@ template <Screen S> void Shell::takeDown(Shell& shell) {
 const Shell::ScreenRow& Shell::row(Screen screen) {
     using S = Screen;
     static constexpr std::array<ScreenRow, kScreenCount> kRows{{
-        {S::frmMainW, make<FrmMainW>, bringUp<S::frmMainW>, takeDown<S::frmMainW>, nullptr, {},
+        {S::frmMainW,
+         make<FrmMainW>,
+         bringUp<S::frmMainW>,
+         takeDown<S::frmMainW>,
+         nullptr,
+         {},
          false},
-        {S::frmWelcome, make<FrmWelcome>,
+        {S::frmWelcome,
+         make<FrmWelcome>,
          [](Shell& s) {
              s.frmWelcome()->load();
              bringUp<S::frmWelcome>(s);
          },
-         takeDown<S::frmWelcome>, nullptr, {}, false},
+         takeDown<S::frmWelcome>,
+         nullptr,
+         {},
+         false},
         {S::FrmTeamOwner,
          [](Shell& s) -> std::unique_ptr<GameScreen> {
              auto w = std::make_unique<FrmTeamOwner>(s);
@@ -87,26 +98,65 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          },
          bringUp<S::FrmTeamOwner>, takeDown<S::FrmTeamOwner>,
          [](Shell& s, Changes what) { s.frmTeamOwner()->refresh(what); }, Changes::all(), false},
-        {S::frmOptions, make<FrmOptions>, bringUp<S::frmOptions>, takeDown<S::frmOptions>, nullptr,
-         {}, false},
-        {S::frmSave, make<FrmSave>, [](Shell& s) { s.frmSave()->ProSave(); }, takeDown<S::frmSave>,
-         nullptr, {}, false},
-        {S::frmLoadGame, make<FrmLoadGame>, [](Shell& s) { s.frmLoadGame()->ProLoad(); },
-         takeDown<S::frmLoadGame>, nullptr, {}, false},
-        {S::Frmwait, [](Shell&) -> std::unique_ptr<GameScreen> { return std::make_unique<Frmwait>(); },
+        {S::frmOptions,
+         make<FrmOptions>,
+         bringUp<S::frmOptions>,
+         takeDown<S::frmOptions>,
+         nullptr,
+         {},
+         false},
+        {S::frmSave,
+         make<FrmSave>,
+         [](Shell& s) { s.frmSave()->ProSave(); },
+         takeDown<S::frmSave>,
+         nullptr,
+         {},
+         false},
+        {S::frmLoadGame,
+         make<FrmLoadGame>,
+         [](Shell& s) { s.frmLoadGame()->ProLoad(); },
+         takeDown<S::frmLoadGame>,
+         nullptr,
+         {},
+         false},
+        {S::Frmwait,
+         [](Shell&) -> std::unique_ptr<GameScreen> { return std::make_unique<Frmwait>(); },
          [](Shell& s) {
              bringUp<S::Frmwait>(s);
              // The wait box must be on screen before the long action begins.
              QCoreApplication::processEvents();
          },
-         takeDown<S::Frmwait>, nullptr, {}, false},
-        {S::frmSchedule, make<FrmSchedule>, [](Shell& s) { s.frmSchedule()->open(); },
-         takeDown<S::frmSchedule>, nullptr, {}, false},
-        {S::frmFull, make<FrmFull>, [](Shell& s) { s.frmFull()->open(); }, takeDown<S::frmFull>,
-         nullptr, {}, false},
-        {S::frmTeampowers, make<FrmTeampowers>, [](Shell& s) { s.frmTeampowers()->open(); },
-         takeDown<S::frmTeampowers>, nullptr, {}, false},
-        {S::frmLInfo, make<FrmLInfo>, bringUp<S::frmLInfo>, takeDown<S::frmLInfo>, nullptr, {},
+         takeDown<S::Frmwait>,
+         nullptr,
+         {},
+         false},
+        {S::frmSchedule,
+         make<FrmSchedule>,
+         [](Shell& s) { s.frmSchedule()->open(); },
+         takeDown<S::frmSchedule>,
+         nullptr,
+         {},
+         false},
+        {S::frmFull,
+         make<FrmFull>,
+         [](Shell& s) { s.frmFull()->open(); },
+         takeDown<S::frmFull>,
+         nullptr,
+         {},
+         false},
+        {S::frmTeampowers,
+         make<FrmTeampowers>,
+         [](Shell& s) { s.frmTeampowers()->open(); },
+         takeDown<S::frmTeampowers>,
+         nullptr,
+         {},
+         false},
+        {S::frmLInfo,
+         make<FrmLInfo>,
+         bringUp<S::frmLInfo>,
+         takeDown<S::frmLInfo>,
+         nullptr,
+         {},
          false},
         {S::FrmMatchday,
          [](Shell& s) -> std::unique_ptr<GameScreen> {
@@ -123,26 +173,49 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
              if (!what.has(Change::Match)) return;
              if (auto* m = s.builtAs<FrmMatchday>(S::FrmMatchday)) m->refresh();
          },
-         {}, false},
-        {S::frmNews, make<FrmNews>, [](Shell& s) { s.frmNews()->open(); }, takeDown<S::frmNews>,
-         nullptr, {}, false},
+         {},
+         false},
+        {S::frmNews,
+         make<FrmNews>,
+         [](Shell& s) { s.frmNews()->open(); },
+         takeDown<S::frmNews>,
+         nullptr,
+         {},
+         false},
         // The goal window belongs to the match screen.
-        {S::frmGoal, nullptr, [](Shell& s) { s.frmMatchday()->frmGoal()->show(); },
+        {S::frmGoal,
+         nullptr,
+         [](Shell& s) { s.frmMatchday()->frmGoal()->show(); },
          [](Shell& s) {
              if (auto* m = s.builtAs<FrmMatchday>(S::FrmMatchday)) m->frmGoal()->hide();
          },
-         nullptr, {}, false},
-        {S::frmPrison, make<FrmPrison>, [](Shell& s) { s.frmPrison()->open(); },
+         nullptr,
+         {},
+         false},
+        {S::frmPrison,
+         make<FrmPrison>,
+         [](Shell& s) { s.frmPrison()->open(); },
          takeDown<S::frmPrison>,
          [](Shell& s, Changes) {
              auto* p = s.builtAs<FrmPrison>(S::frmPrison);
              if (p && p->isVisible()) p->refresh();
          },
-         {}, false},
-        {S::frmFina, make<FrmFina>, [](Shell& s) { s.frmFina()->open(); }, takeDown<S::frmFina>,
-         nullptr, {}, false},
-        {S::frmloan, make<FrmLoan>, [](Shell& s) { s.frmLoan()->open(); }, takeDown<S::frmloan>,
-         nullptr, {}, false},
+         {},
+         false},
+        {S::frmFina,
+         make<FrmFina>,
+         [](Shell& s) { s.frmFina()->open(); },
+         takeDown<S::frmFina>,
+         nullptr,
+         {},
+         false},
+        {S::frmloan,
+         make<FrmLoan>,
+         [](Shell& s) { s.frmLoan()->open(); },
+         takeDown<S::frmloan>,
+         nullptr,
+         {},
+         false},
     }};
     // Exactly one row per screen, each at the place of its screen.
     static_assert([] {
@@ -153,7 +226,9 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
     return kRows[indexOf(screen)];
 }
 
-GameScreen* Shell::built(Screen s) const { return screens_[indexOf(s)].get(); }
+GameScreen* Shell::built(Screen s) const {
+    return screens_[indexOf(s)].get();
+}
 
 GameScreen* Shell::screen(Screen s) {
     std::unique_ptr<GameScreen>& slot = screens_[indexOf(s)];
@@ -166,22 +241,54 @@ GameScreen* Shell::screen(Screen s) {
     return slot.get();
 }
 
-FrmMainW* Shell::frmMainW() { return as<FrmMainW>(Screen::frmMainW); }
-FrmWelcome* Shell::frmWelcome() { return as<FrmWelcome>(Screen::frmWelcome); }
-FrmTeamOwner* Shell::frmTeamOwner() { return as<FrmTeamOwner>(Screen::FrmTeamOwner); }
-FrmOptions* Shell::frmOptions() { return as<FrmOptions>(Screen::frmOptions); }
-FrmSave* Shell::frmSave() { return as<FrmSave>(Screen::frmSave); }
-FrmLoadGame* Shell::frmLoadGame() { return as<FrmLoadGame>(Screen::frmLoadGame); }
-Frmwait* Shell::frmwait() { return as<Frmwait>(Screen::Frmwait); }
-FrmSchedule* Shell::frmSchedule() { return as<FrmSchedule>(Screen::frmSchedule); }
-FrmFull* Shell::frmFull() { return as<FrmFull>(Screen::frmFull); }
-FrmTeampowers* Shell::frmTeampowers() { return as<FrmTeampowers>(Screen::frmTeampowers); }
-FrmLInfo* Shell::frmLInfo() { return as<FrmLInfo>(Screen::frmLInfo); }
-FrmMatchday* Shell::frmMatchday() { return as<FrmMatchday>(Screen::FrmMatchday); }
-FrmNews* Shell::frmNews() { return as<FrmNews>(Screen::frmNews); }
-FrmPrison* Shell::frmPrison() { return as<FrmPrison>(Screen::frmPrison); }
-FrmFina* Shell::frmFina() { return as<FrmFina>(Screen::frmFina); }
-FrmLoan* Shell::frmLoan() { return as<FrmLoan>(Screen::frmloan); }
+FrmMainW* Shell::frmMainW() {
+    return as<FrmMainW>(Screen::frmMainW);
+}
+FrmWelcome* Shell::frmWelcome() {
+    return as<FrmWelcome>(Screen::frmWelcome);
+}
+FrmTeamOwner* Shell::frmTeamOwner() {
+    return as<FrmTeamOwner>(Screen::FrmTeamOwner);
+}
+FrmOptions* Shell::frmOptions() {
+    return as<FrmOptions>(Screen::frmOptions);
+}
+FrmSave* Shell::frmSave() {
+    return as<FrmSave>(Screen::frmSave);
+}
+FrmLoadGame* Shell::frmLoadGame() {
+    return as<FrmLoadGame>(Screen::frmLoadGame);
+}
+Frmwait* Shell::frmwait() {
+    return as<Frmwait>(Screen::Frmwait);
+}
+FrmSchedule* Shell::frmSchedule() {
+    return as<FrmSchedule>(Screen::frmSchedule);
+}
+FrmFull* Shell::frmFull() {
+    return as<FrmFull>(Screen::frmFull);
+}
+FrmTeampowers* Shell::frmTeampowers() {
+    return as<FrmTeampowers>(Screen::frmTeampowers);
+}
+FrmLInfo* Shell::frmLInfo() {
+    return as<FrmLInfo>(Screen::frmLInfo);
+}
+FrmMatchday* Shell::frmMatchday() {
+    return as<FrmMatchday>(Screen::FrmMatchday);
+}
+FrmNews* Shell::frmNews() {
+    return as<FrmNews>(Screen::frmNews);
+}
+FrmPrison* Shell::frmPrison() {
+    return as<FrmPrison>(Screen::frmPrison);
+}
+FrmFina* Shell::frmFina() {
+    return as<FrmFina>(Screen::frmFina);
+}
+FrmLoan* Shell::frmLoan() {
+    return as<FrmLoan>(Screen::frmloan);
+}
 
 void Shell::setMatchTickMs(int milliseconds) {
     options_.matchTickMs = milliseconds;
@@ -204,7 +311,9 @@ void Shell::show(Screen s) {
     r.show(*this);
 }
 
-void Shell::hide(Screen s) { row(s).hide(*this); }
+void Shell::hide(Screen s) {
+    row(s).hide(*this);
+}
 
 void Shell::cue(Cue c) {
     if (options_.sound) options_.sound->play(c);
@@ -216,7 +325,8 @@ void Shell::changed(Changes what) {
     // Posted, so the redraw comes with the next turn of the event loop, after
     // whatever else the action that changed the record still changes.
     redrawPosted_ = true;
-    QMetaObject::invokeMethod(this, [this] { redrawNow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { redrawNow(); }, Qt::QueuedConnection);
 }
 
 void Shell::redrawNow() {
@@ -264,9 +374,12 @@ void Shell::followMusicTimer() {
 }
 
 void Shell::quit() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-    if (options_.onQuit) options_.onQuit();
-    else QCoreApplication::quit();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    if (options_.onQuit)
+        options_.onQuit();
+    else
+        QCoreApplication::quit();
 }
 
 } // namespace zelvoria::ui

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/match/match_session.h"
 #include "core/host.h"
+#include "core/match/match_session.h"
 #include "core/random.h"
 
 namespace zelvoria::audio {
@@ -43,7 +43,7 @@ class FrmLoan;
 // are built when first needed.
 class Shell final : public QObject, public Host {
     Q_OBJECT
-public:
+  public:
     struct Options {
         std::uint64_t seed = 0;
         // The sound layer, or none for a silent game.
@@ -119,7 +119,7 @@ public:
     // The music rotation's timer (Timer2).
     QTimer& musicTimer() { return timer2_; }
 
-private:
+  private:
     // One row per screen, in the order of Screen.
     struct ScreenRow {
         Screen screen;
@@ -142,9 +142,7 @@ private:
     // The window of a screen when it has been built, else none.
     GameScreen* built(Screen screen) const;
     template <typename T> T* as(Screen screen) { return static_cast<T*>(this->screen(screen)); }
-    template <typename T> T* builtAs(Screen screen) const {
-        return static_cast<T*>(built(screen));
-    }
+    template <typename T> T* builtAs(Screen screen) const { return static_cast<T*>(built(screen)); }
     // Shows, raises and activates a built window.
     template <Screen S> static void bringUp(Shell& shell);
     template <Screen S> static void takeDown(Shell& shell);

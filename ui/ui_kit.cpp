@@ -24,8 +24,12 @@ double pixelRatio() {
 }
 } // namespace
 
-double scale() { return gScale; }
-void setScale(double factor) { gScale = factor > 0.1 ? factor : 1.0; }
+double scale() {
+    return gScale;
+}
+void setScale(double factor) {
+    gScale = factor > 0.1 ? factor : 1.0;
+}
 
 double automaticScale(int availableHeight) {
     // The main screen is 455 logical pixels high plus its caption.
@@ -34,7 +38,9 @@ double automaticScale(int availableHeight) {
     return stepped < 1.0 ? 1.0 : stepped;
 }
 
-int tw(int twips) { return static_cast<int>(std::lround(twips * gScale / 15.0)); }
+int tw(int twips) {
+    return static_cast<int>(std::lround(twips * gScale / 15.0));
+}
 
 QRect twRect(int left, int top, int width, int height) {
     const int x = tw(left);
@@ -55,17 +61,27 @@ QFont gameFont(double points, bool bold) {
     return font;
 }
 
-void setDataDir(const QString& dir) { gDataDir = dir; }
-QString dataDir() { return gDataDir; }
+void setDataDir(const QString& dir) {
+    gDataDir = dir;
+}
+QString dataDir() {
+    return gDataDir;
+}
 
 QString dataFile(const QString& relative) {
     const auto found = resolveNoCase(gDataDir.toStdString(), relative.toStdString());
     return found ? QString::fromStdString(found->string()) : QString();
 }
 
-void setSkinFolder(const QString& folder) { gSkin = folder; }
-QString skinFolder() { return gSkin; }
-QString skinFile(const QString& name) { return gSkin + QLatin1Char('/') + name; }
+void setSkinFolder(const QString& folder) {
+    gSkin = folder;
+}
+QString skinFolder() {
+    return gSkin;
+}
+QString skinFile(const QString& name) {
+    return gSkin + QLatin1Char('/') + name;
+}
 
 QPixmap loadPicture(const QString& relative, QSize size) {
     const QString path = dataFile(relative);
@@ -76,8 +92,9 @@ QPixmap loadPicture(const QString& relative, QSize size) {
     QImage image = reader.read();
     if (image.isNull()) return {};
     const double ratio = pixelRatio();
-    if (size.isEmpty()) size = QSize(static_cast<int>(std::lround(image.width() * gScale / 2.0)),
-                                     static_cast<int>(std::lround(image.height() * gScale / 2.0)));
+    if (size.isEmpty())
+        size = QSize(static_cast<int>(std::lround(image.width() * gScale / 2.0)),
+                     static_cast<int>(std::lround(image.height() * gScale / 2.0)));
     const QSize device(static_cast<int>(std::lround(size.width() * ratio)),
                        static_cast<int>(std::lround(size.height() * ratio)));
     if (image.size() != device)
@@ -95,7 +112,9 @@ QSize pictureFileSize(const QString& relative) {
     return reader.size();
 }
 
-QPixmap loadPictureNatural(const QString& relative) { return loadPicture(relative, QSize()); }
+QPixmap loadPictureNatural(const QString& relative) {
+    return loadPicture(relative, QSize());
+}
 
 BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,
                  const QString& text) {
@@ -106,10 +125,18 @@ BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const
     QMessageBox::Icon qIcon = QMessageBox::NoIcon;
     if (icon) {
         switch (*icon) {
-        case BoxIcon::Critical: qIcon = QMessageBox::Critical; break;
-        case BoxIcon::Warning: qIcon = QMessageBox::Warning; break;
-        case BoxIcon::Information: qIcon = QMessageBox::Information; break;
-        case BoxIcon::Question: qIcon = QMessageBox::Question; break;
+        case BoxIcon::Critical:
+            qIcon = QMessageBox::Critical;
+            break;
+        case BoxIcon::Warning:
+            qIcon = QMessageBox::Warning;
+            break;
+        case BoxIcon::Information:
+            qIcon = QMessageBox::Information;
+            break;
+        case BoxIcon::Question:
+            qIcon = QMessageBox::Question;
+            break;
         }
     }
     box.setIcon(qIcon);
@@ -124,15 +151,25 @@ BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const
     static const Choice kNo{QMessageBox::No, "Όχι", BoxAnswer::No};
     std::vector<Choice> choices;
     switch (buttons) {
-    case BoxButtons::Ok: choices = {kOk}; break;
-    case BoxButtons::OkCancel: choices = {kOk, kCancel}; break;
-    case BoxButtons::YesNo: choices = {kYes, kNo}; break;
-    case BoxButtons::YesNoCancel: choices = {kYes, kNo, kCancel}; break;
+    case BoxButtons::Ok:
+        choices = {kOk};
+        break;
+    case BoxButtons::OkCancel:
+        choices = {kOk, kCancel};
+        break;
+    case BoxButtons::YesNo:
+        choices = {kYes, kNo};
+        break;
+    case BoxButtons::YesNoCancel:
+        choices = {kYes, kNo, kCancel};
+        break;
     }
     QMessageBox::StandardButtons set;
-    for (const auto& c : choices) set |= c.button;
+    for (const auto& c : choices)
+        set |= c.button;
     box.setStandardButtons(set);
-    for (const auto& c : choices) box.button(c.button)->setText(QString::fromUtf8(c.text));
+    for (const auto& c : choices)
+        box.button(c.button)->setText(QString::fromUtf8(c.text));
     box.setDefaultButton(choices.front().button);
     // Escape gives the last button's answer (No, Cancel), or OK when it is the only one.
     box.setEscapeButton(box.button(choices.back().button));

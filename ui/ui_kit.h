@@ -34,7 +34,9 @@ QFont gameFont(double points = 9.75, bool bold = true);
 // on the dark money screens at any scale.
 QString goldOptionStyle();
 
-inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 inline QColor rgb(std::uint32_t value) {
     return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }

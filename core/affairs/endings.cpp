@@ -20,16 +20,24 @@ void endCareer(Game& g, GameOver kind, std::string verdict) {
 
 } // namespace
 
-void Prison(Game& g) { endCareer(g, GameOver::Prison, "Καταλήγεις στη φυλακή!"); }
+void Prison(Game& g) {
+    endCareer(g, GameOver::Prison, "Καταλήγεις στη φυλακή!");
+}
 
-void Dead(Game& g) { endCareer(g, GameOver::Dead, "Σε δολοφόνησαν!"); }
+void Dead(Game& g) {
+    endCareer(g, GameOver::Dead, "Σε δολοφόνησαν!");
+}
 
 void bankc(Game& g) {
     endCareer(g, GameOver::Bankrupt, "Η ομάδα " + g.s.TeamNames[kOwnClub] + " χρεωκόπησε!");
 }
 
-const Ending& ending(const Game& g) { return weekScreens(g).ending; }
+const Ending& ending(const Game& g) {
+    return weekScreens(g).ending;
+}
 
-bool gameOver(const Game& g) { return ending(g).kind != GameOver::None; }
+bool gameOver(const Game& g) {
+    return ending(g).kind != GameOver::None;
+}
 
 } // namespace zelvoria

@@ -274,6 +274,8 @@ void pame(Game& g) {
     }
 }
 
-const FrontPage& frontPage(const Game& g) { return weekScreens(g).frontPage; }
+const FrontPage& frontPage(const Game& g) {
+    return weekScreens(g).frontPage;
+}
 
 } // namespace zelvoria

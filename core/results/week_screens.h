@@ -7,8 +7,14 @@
 namespace zelvoria {
 
 // The screens of this game (kept in the game itself).
-inline WeekScreens& weekScreens(Game& g) { return g.screens; }
-inline const WeekScreens& weekScreens(const Game& g) { return g.screens; }
-inline void resetWeekScreens(Game& g) { g.screens = WeekScreens{}; }
+inline WeekScreens& weekScreens(Game& g) {
+    return g.screens;
+}
+inline const WeekScreens& weekScreens(const Game& g) {
+    return g.screens;
+}
+inline void resetWeekScreens(Game& g) {
+    g.screens = WeekScreens{};
+}
 
 } // namespace zelvoria

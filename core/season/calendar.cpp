@@ -51,7 +51,9 @@ const std::array<Matchday, 18> kEvenSeasons = {{
     {5, 34, {{{13, 14}, {1, 9}, {2, 17}, {3, 15}, {4, 6}, {10, 12}, {16, 7}, {11, 8}}}},
 }};
 
-bool isOdd(int year) { return year % 2 != 0; }
+bool isOdd(int year) {
+    return year % 2 != 0;
+}
 
 void playOtherMatches(Game& g) {
     GameState& s = g.s;
@@ -76,15 +78,21 @@ const std::array<Matchday, 18>& fixtureTable(int year) {
     return isOdd(year) ? kOddSeasons : kEvenSeasons;
 }
 
-int matchdayOfWeek(int week) { return ((week - 1) % 17) + 1; }
+int matchdayOfWeek(int week) {
+    return ((week - 1) % 17) + 1;
+}
 
 const Matchday& matchdayFor(int year, int week) {
     return fixtureTable(year)[static_cast<std::size_t>(matchdayOfWeek(week))];
 }
 
-bool ownClubAway(int year, int week) { return matchdayFor(year, week).ownHomeWeek != week; }
+bool ownClubAway(int year, int week) {
+    return matchdayFor(year, week).ownHomeWeek != week;
+}
 
-int opponentOfWeek(int year, int week) { return matchdayFor(year, week).ownOpponent; }
+int opponentOfWeek(int year, int week) {
+    return matchdayFor(year, week).ownOpponent;
+}
 
 bool shownReversed(int year, int matchday, int index) {
     // Three pairings of the odd-season table that the all-teams screen has
@@ -109,8 +117,12 @@ void setOpponentOfWeek(Game& g) {
     }
 }
 
-void PYear1(Game& g) { playOtherMatches(g); }
-void PYear2(Game& g) { playOtherMatches(g); }
+void PYear1(Game& g) {
+    playOtherMatches(g);
+}
+void PYear2(Game& g) {
+    playOtherMatches(g);
+}
 
 void Afterload(Game& g) {
     const GameState& s = g.s;

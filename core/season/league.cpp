@@ -28,7 +28,9 @@ void pointsFromMargin(int margin, int& favoured, int& other) {
     }
 }
 
-int pointsOf(const GameState& s, int club) { return club == kOwnClub ? s.mypoints : s.TeamPoints[club]; }
+int pointsOf(const GameState& s, int club) {
+    return club == kOwnClub ? s.mypoints : s.TeamPoints[club];
+}
 
 } // namespace
 

@@ -12,8 +12,8 @@ void result(Game& g);
 void resultTurn2(Game& g);
 
 // The order in which clubs take their rows when points are equal; 18 = own club.
-inline constexpr std::array<int, 18> kPlacingOrder = {1, 2,  3,  5,  6,  7,  8, 9,  11,
-                                                     14, 10, 12, 13, 16, 17, 4, 18, 15};
+inline constexpr std::array<int, 18> kPlacingOrder = {1,  2,  3,  5,  6,  7,  8, 9,  11,
+                                                      14, 10, 12, 13, 16, 17, 4, 18, 15};
 
 // The row 1..18 each club (index 1..18) takes: rank by strictly more points,
 // equal points in the placing order.

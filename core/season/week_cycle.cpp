@@ -30,11 +30,17 @@ bool warnAndStop(Game& g, Question id, const std::string& text) {
            BoxAnswer::Yes;
 }
 
-void setOrdersFromList(Game& g) { g.s.Orders = ordersFromList(g.lists.CboOrders.selected); }
+void setOrdersFromList(Game& g) {
+    g.s.Orders = ordersFromList(g.lists.CboOrders.selected);
+}
 
-bool isBigClub(int club) { return club == 1 || club == 9 || club == 11; }
+bool isBigClub(int club) {
+    return club == 1 || club == 9 || club == 11;
+}
 
-std::string fixtureTitle(int week) { return std::to_string(week) + "η. Αγωνιστική"; }
+std::string fixtureTitle(int week) {
+    return std::to_string(week) + "η. Αγωνιστική";
+}
 
 // The season's base attendance by table row: seasons 1-2, 3, 4-6, 7, 8, 9, 10.
 Currency byYear(int year, std::array<std::int64_t, 7> crowd) {
@@ -392,11 +398,21 @@ void b3Click(Game& g) {
         "Ποιόν νομίζεις πως κοροϊδεύεις; Πούλησες τον αγώνα και θέλουμε το μερίδιο μας!";
     std::string answer;
     switch (position) {
-    case 0: answer = sold ? kSold : "Πρόεδρε μας κάνεις ευτυχισμένους!"; break;
-    case 1: answer = sold ? kSold : "Εντάξει Πρόεδρε..."; break;
-    case 2: answer = sold ? kSold : "Θα τα δώσουμε όλα πρόεδρε!"; break;
-    case 3: answer = "Δε μας αρέσει αυτό πρόεδρε και θέλουμε 4.000.000!"; break;
-    default: answer = "Δε μας αρέσει αυτό πρόεδρε και θέλουμε 8.000.000!"; break;
+    case 0:
+        answer = sold ? kSold : "Πρόεδρε μας κάνεις ευτυχισμένους!";
+        break;
+    case 1:
+        answer = sold ? kSold : "Εντάξει Πρόεδρε...";
+        break;
+    case 2:
+        answer = sold ? kSold : "Θα τα δώσουμε όλα πρόεδρε!";
+        break;
+    case 3:
+        answer = "Δε μας αρέσει αυτό πρόεδρε και θέλουμε 4.000.000!";
+        break;
+    default:
+        answer = "Δε μας αρέσει αυτό πρόεδρε και θέλουμε 8.000.000!";
+        break;
     }
     g.host->box(Question::OrdersReply, BoxIcon::Warning, BoxButtons::Ok,
                 "Οι παίκτες σου λένε:", answer);

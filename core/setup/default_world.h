@@ -14,7 +14,9 @@ const std::array<std::string, 19>& defaultClubNames();
 // Fills a fresh record and the main screen's lists with the default world.
 // names: the editor's eighteen name boxes (index 1..18).
 void Edit(Game& g, const std::array<std::string, 19>& names);
-inline void Edit(Game& g) { Edit(g, defaultClubNames()); }
+inline void Edit(Game& g) {
+    Edit(g, defaultClubNames());
+}
 
 } // namespace zelvoria
 

@@ -63,7 +63,8 @@ void SaveScreen::describe(int slot, std::string text) {
 bool SaveScreen::b64Click(Game& g) {
     kubi(g);
     if (!validSlot(choise_)) {
-        g.host->box(Question::SaveNoSlot, BoxIcon::Warning, BoxButtons::Ok, kSaveTitle, kNoSlotToSave);
+        g.host->box(Question::SaveNoSlot, BoxIcon::Warning, BoxButtons::Ok, kSaveTitle,
+                    kNoSlotToSave);
         return false;
     }
     if (auto error = writeSavenames(dir_, descriptions_)) {
@@ -91,11 +92,13 @@ void LoadScreen::chooseSlot(int slot) {
 bool LoadScreen::b37Click(Game& g) {
     kubi(g);
     if (!validSlot(choise_)) {
-        g.host->box(Question::LoadNoSlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kNoSlotToLoad);
+        g.host->box(Question::LoadNoSlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle,
+                    kNoSlotToLoad);
         return false;
     }
     if (!slotUsed(dir_, choise_)) {
-        g.host->box(Question::LoadEmptySlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle, kEmptySlot);
+        g.host->box(Question::LoadEmptySlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle,
+                    kEmptySlot);
         return false;
     }
     g.host->show(Screen::Frmwait);

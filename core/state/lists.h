@@ -14,7 +14,7 @@ struct ComboList {
 
     const std::string* current() const {
         return (selected >= 0 && selected < static_cast<int>(items.size())) ? &items[selected]
-                                                                              : nullptr;
+                                                                            : nullptr;
     }
     void clear() {
         items.clear();
@@ -33,12 +33,12 @@ constexpr std::array<int, 6> kDrawCaptionCount = {0, 33, 17, 9, 5, 3};
 
 // The main screen's lists, which hold game data the record does not.
 struct Lists {
-    ComboList CboSquad;    // the 16 squad texts, first to last; an empty slot is ""
-    ComboList CboTrainer;  // the club's trainer (its only entry)
-    ComboList cboTrainers; // the trainer market
-    ComboList cboTransfer; // the transfer list
-    ComboList CboOrders;   // the five match orders
-    ComboList CboCall;     // the other clubs' presidents, for the phone
+    ComboList CboSquad;             // the 16 squad texts, first to last; an empty slot is ""
+    ComboList CboTrainer;           // the club's trainer (its only entry)
+    ComboList cboTrainers;          // the trainer market
+    ComboList cboTransfer;          // the transfer list
+    ComboList CboOrders;            // the five match orders
+    ComboList CboCall;              // the other clubs' presidents, for the phone
     std::vector<std::string> List1; // European pool; first item the own club
     std::vector<std::string> List2; // second pool list
     // The all-teams screen's lists Combo1..Combo17 (index 1..17): the eight

@@ -81,15 +81,15 @@ TEST(RequiredFiles, EveryFileExistsAndDecodesAsItsKind) {
 
 TEST(RequiredFiles, ListNamesEachFileOnceAndEverySkinFolderAlike) {
     std::vector<std::string> paths;
-    for (const auto& file : assetgen::requiredFiles()) paths.push_back(file.path);
+    for (const auto& file : assetgen::requiredFiles())
+        paths.push_back(file.path);
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(std::adjacent_find(paths.begin(), paths.end()), paths.end());
     // Names the screens load that are easy to get wrong.
     for (const char* name :
          {"Button1/back21.jpg", "Button6/8b.bmp", "Button3/Gipedo.bmp", "Button4/back32.jpg",
-          "Pic/Pic30", "Pic/pic31.bmp", "Pic/Foto20.jpg", "Clubs/Image17.bmp",
-          "Kascol/Image0.bmp", "shirts/Image20.bmp", "Sound/Shoot.Wav", "Sound/Tornavel.wav",
-          "MRVHelp"})
+          "Pic/Pic30", "Pic/pic31.bmp", "Pic/Foto20.jpg", "Clubs/Image17.bmp", "Kascol/Image0.bmp",
+          "shirts/Image20.bmp", "Sound/Shoot.Wav", "Sound/Tornavel.wav", "MRVHelp"})
         EXPECT_TRUE(std::binary_search(paths.begin(), paths.end(), name)) << name;
 }
 
@@ -100,9 +100,9 @@ TEST(SkinPictures, MatchTheControlsTheyDressAtTwiceTheirSize) {
         int widthTwips, heightTwips;
     };
     const Case cases[] = {
-        {"back1.jpg", 9480, 6825}, {"1.bmp", 2175, 495},   {"10.bmp", 2685, 450},
-        {"3.bmp", 2535, 375},      {"6.bmp", 2775, 495},   {"12.bmp", 1770, 615},
-        {"19.bmp", 1815, 375},     {"16.bmp", 2175, 1695}, {"52.bmp", 2175, 1695},
+        {"back1.jpg", 9480, 6825},  {"1.bmp", 2175, 495},       {"10.bmp", 2685, 450},
+        {"3.bmp", 2535, 375},       {"6.bmp", 2775, 495},       {"12.bmp", 1770, 615},
+        {"19.bmp", 1815, 375},      {"16.bmp", 2175, 1695},     {"52.bmp", 2175, 1695},
         {"back21.jpg", 6720, 3300}, {"back23.jpg", 2055, 4275},
     };
     for (int skin = 1; skin <= assetgen::kSkinCount; ++skin)
@@ -141,7 +141,8 @@ TEST(PicturesInSeries, AreAllDistinct) {
     std::vector<Series> all(5);
     for (const char* f : {"Pic2.jpg", "Pic3.jpg", "Pic4.jpg", "Pic5.jpg", "Pic6.jpg", "Pic33.bmp"})
         all[0].files.push_back(std::string("Pic/") + f);
-    for (int i = 1; i <= 20; ++i) all[1].files.push_back("Pic/Foto" + std::to_string(i) + ".jpg");
+    for (int i = 1; i <= 20; ++i)
+        all[1].files.push_back("Pic/Foto" + std::to_string(i) + ".jpg");
     for (int i = 0; i <= 20; ++i) {
         all[2].files.push_back("Clubs/Image" + std::to_string(i) + ".bmp");
         all[3].files.push_back("shirts/Image" + std::to_string(i) + ".bmp");
@@ -149,7 +150,8 @@ TEST(PicturesInSeries, AreAllDistinct) {
     }
     for (const Series& series : all) {
         std::vector<QImage> images;
-        for (const auto& f : series.files) images.push_back(load(f));
+        for (const auto& f : series.files)
+            images.push_back(load(f));
         for (std::size_t i = 0; i < images.size(); ++i)
             for (std::size_t j = i + 1; j < images.size(); ++j)
                 EXPECT_NE(images[i], images[j]) << series.files[i] << " = " << series.files[j];

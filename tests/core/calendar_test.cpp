@@ -37,10 +37,8 @@ TEST(Calendar, BothTablesArePerfectMatchingsMeetingEveryPairOnce) {
 }
 
 TEST(Calendar, OwnClubAwayWeeks) {
-    const std::set<int> oddAway = {2,  4,  6,  8,  11, 13, 15, 17, 18,
-                                   20, 22, 24, 26, 27, 29, 31, 33};
-    const std::set<int> evenAway = {1,  3,  5,  8,  10, 12, 14, 15, 17,
-                                    19, 21, 23, 24, 26, 28, 30, 33};
+    const std::set<int> oddAway = {2, 4, 6, 8, 11, 13, 15, 17, 18, 20, 22, 24, 26, 27, 29, 31, 33};
+    const std::set<int> evenAway = {1, 3, 5, 8, 10, 12, 14, 15, 17, 19, 21, 23, 24, 26, 28, 30, 33};
     for (int week = 1; week <= 34; ++week) {
         EXPECT_EQ(ownClubAway(1, week), oddAway.count(week) == 1) << "odd week " << week;
         EXPECT_EQ(ownClubAway(7, week), oddAway.count(week) == 1) << "odd week " << week;
@@ -51,8 +49,8 @@ TEST(Calendar, OwnClubAwayWeeks) {
 
 TEST(Calendar, OpponentOfTheWeekMatchesTheTurnoverTable) {
     // Weeks 2..34; a negative number marks an away week of an odd season (+10).
-    const int odd[] = {-3, 4, -1,  8, -17, 14, -15, 9,  7,   -6, 5,  -11, 12, -13, 2, -10, -16,
-                       3,  -4, 1, -8, 17,  -14, 15, -9, -7, 6,  -5, 11,  -12, 13, -2, 10};
+    const int odd[] = {-3, 4,  -1, 8,  -17, 14,  -15, 9,  7,  -6, 5,  -11, 12,  -13, 2,  -10, -16,
+                       3,  -4, 1,  -8, 17,  -14, 15,  -9, -7, 6,  -5, 11,  -12, 13,  -2, 10};
     const int even[] = {10, 11, 7, 6, 17, 9, 1, 2, 4, 16, 8, 12, 15, 13, 14, 5, 3,
                         10, 11, 7, 6, 17, 9, 1, 2, 4, 16, 8, 12, 15, 13, 14, 5};
     ScriptedHost host;
@@ -108,7 +106,7 @@ TEST(Calendar, AllTeamsListsShowThreeOddPairingsReversed) {
     ASSERT_EQ(day1.size(), 8u);
     EXPECT_EQ(day1[0], "Εθνικός - Πανηλειακός"); // club 7 before club 12
     EXPECT_EQ(day1[1], "Ξάνθη - Ο.Φ.Η");
-    EXPECT_EQ(day1[5], "Προοδευτική - Ελευσίνα"); // 15 before 4
+    EXPECT_EQ(day1[5], "Προοδευτική - Ελευσίνα");                 // 15 before 4
     EXPECT_EQ(g.lists.fixtureLists[3][3], "Προοδευτική - Ο.Φ.Η"); // 15 before 8
     EXPECT_EQ(g.lists.fixtureLists[17][7], "Ολυμπιακός - Βέροια");
     for (int day = 1; day <= 17; ++day) {

@@ -77,16 +77,17 @@ TEST(DefaultWorld, ListsOfANewGame) {
     EXPECT_EQ(l.List1.back(), "Roma");
 
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(shownPercent(l.CboSquad.items[static_cast<std::size_t>(i)]), n.g.s.Tplayer[i + 1]);
+        EXPECT_EQ(shownPercent(l.CboSquad.items[static_cast<std::size_t>(i)]),
+                  n.g.s.Tplayer[i + 1]);
     }
     EXPECT_EQ(shownPercent(l.CboTrainer.items[0]), 55);
     for (int i = 0; i < 19; ++i) {
         EXPECT_EQ(shownPercent(l.cboTrainers.items[static_cast<std::size_t>(i)]),
                   trainerMarketAbility(i));
     }
-    const int transfer[38] = {80, 70,  50, 55, 45, 90, 30,  60, 70, 10, 60, 65,  10,
-                              45, 60,  90, 70, 95, 35, 100, 75, 40, 80, 95, 65,  70,
-                              95, 50, 100, 95, 75, 55, 85,  60, 100, 5, 100, 100};
+    const int transfer[38] = {80, 70, 50,  55, 45, 90, 30,  60, 70,  10, 60,  65, 10,
+                              45, 60, 90,  70, 95, 35, 100, 75, 40,  80, 95,  65, 70,
+                              95, 50, 100, 95, 75, 55, 85,  60, 100, 5,  100, 100};
     for (int i = 0; i < 38; ++i) {
         EXPECT_EQ(shownPercent(l.cboTransfer.items[static_cast<std::size_t>(i)]), transfer[i]) << i;
     }

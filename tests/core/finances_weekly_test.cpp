@@ -30,8 +30,13 @@ TEST(LoanDueWeek, WrapsIntoTheNextSeasonAndNeverFallsOnWeekOne) {
     struct Case {
         int week, weeks, due;
     };
-    for (const Case& c : std::vector<Case>{
-             {10, 5, 15}, {30, 4, 34}, {33, 3, 2}, {34, 1, 2}, {31, 4, 2}, {32, 4, 2}, {34, 5, 5}}) {
+    for (const Case& c : std::vector<Case>{{10, 5, 15},
+                                           {30, 4, 34},
+                                           {33, 3, 2},
+                                           {34, 1, 2},
+                                           {31, 4, 2},
+                                           {32, 4, 2},
+                                           {34, 5, 5}}) {
         EXPECT_EQ(loanDueWeek(c.week, c.weeks), c.due) << c.week << " + " << c.weeks;
     }
 }

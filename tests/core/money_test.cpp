@@ -29,8 +29,8 @@ TEST(Money, ParseReadsThePlainFormAndRefusesTheRest) {
     EXPECT_EQ(Money::parse("250000000"), Money(250'000'000));
     EXPECT_EQ(Money::parse("4500.5"), Money::fromRaw(45'005'000));
     EXPECT_EQ(Money::parse("-12"), Money(-12));
-    for (const char* bad : {"", "-", "1.", ".5", "1.23456", "12a", "1,000", " 5", "+5",
-                            "99999999999999999999"}) {
+    for (const char* bad :
+         {"", "-", "1.", ".5", "1.23456", "12a", "1,000", " 5", "+5", "99999999999999999999"}) {
         EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
     }
     // Every plain form reads back to the same amount.

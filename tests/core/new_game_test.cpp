@@ -22,10 +22,10 @@ TEST(WelcomeChoice, StartsOnFaceTwoTheFourthProfessionAndTemperFive) {
 
 TEST(WelcomeChoice, ProfessionsAndTempersByOption) {
     const std::pair<const char*, std::int64_t> incomes[] = {{"Option5", 1000000},
-                                                           {"Option2", 2000000},
-                                                           {"Option1", 3000000},
-                                                           {"Option3", 4000000},
-                                                           {"Option4", 5000000}};
+                                                            {"Option2", 2000000},
+                                                            {"Option1", 3000000},
+                                                            {"Option3", 4000000},
+                                                            {"Option4", 5000000}};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_STREQ(kProfessions[i].option, incomes[i].first);
         EXPECT_EQ(kProfessions[i].income, Money(incomes[i].second));
@@ -88,7 +88,8 @@ TEST(Welcome, AcceptingWarnsClicksAndOpensTheMainScreen) {
 
 TEST(Welcome, BadgeNumberOfTheEditorsChoice) {
     const std::pair<int, int> cases[] = {{0, 17}, {1, 0}, {2, 1}, {17, 16}, {18, 18}, {20, 20}};
-    for (const auto& [choice, picture] : cases) EXPECT_EQ(markPicture(choice), picture) << choice;
+    for (const auto& [choice, picture] : cases)
+        EXPECT_EQ(markPicture(choice), picture) << choice;
 }
 
 } // namespace

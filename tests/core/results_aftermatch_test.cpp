@@ -17,7 +17,9 @@ struct HeadlineCase {
     int loseAfter;
     bool excuse;
 };
-void PrintTo(const HeadlineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeadlineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Headlines : public ExactFixture, public ::testing::WithParamInterface<HeadlineCase> {};
 
@@ -120,7 +122,9 @@ struct RevoltCase {
     int strGap; // totpower - str
     bool revolt;
 };
-void PrintTo(const RevoltCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RevoltCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FansRevolt : public ExactFixture, public ::testing::WithParamInterface<RevoltCase> {};
 

@@ -23,8 +23,7 @@ TEST_F(WeekFixture, VariantsAlternate) {
     const std::vector<AlternationCase> cases = {
         {1, " ΤΟΥΣ ΕΔΕΙΡΑΝ ΟΙ ΟΠΑΔΟΙ ΤΟΥΣ!",
          " ΔΕΝ ΜΠΟΡΕΙΣ ΝΑ ΚΟΡΟΙΔΕΨΕΙΣ ΤΟΥΣ ΦΙΛΑΘΛΟΥΣ. Ο ΑΓΩΝΑΣ ΗΤΑΝ ΣΤΗΜΕΝΟΣ!", 2, 1},
-        {2, " ΟΠΟΙΟΣ ΔΕΝ ΕΧΕΙ ΟΜΑΔΑ ΕΧΕΙ ΠΟΡΤΟΦΟΛΙ!", " ΗΤΑΝ ΜΙΑ ΒΡΩΜΙΚΗ ΚΑΙ ΑΘΛΙΑ ΝΙΚΗ!!!", 4,
-         3},
+        {2, " ΟΠΟΙΟΣ ΔΕΝ ΕΧΕΙ ΟΜΑΔΑ ΕΧΕΙ ΠΟΡΤΟΦΟΛΙ!", " ΗΤΑΝ ΜΙΑ ΒΡΩΜΙΚΗ ΚΑΙ ΑΘΛΙΑ ΝΙΚΗ!!!", 4, 3},
         {3, " ΜΑΣ ΤΡΩΝΕ ΤΑ ΣΚΟΥΛΗΚΙΑ!", " ΣΥΓΧΑΡΗΤΗΡΙΑ ΣΤΟΝ ΣΚΗΝΟΘΕΤΗ!", 6, 5},
         {4, " ΔΙΑΙΤΗΤΗΣ ΧΕΙΡΟΥΡΓΟΣ!", " Η ΚΑΛΥΤΕΡΗ ΔΙΑΙΤΗΣΙΑ ΤΗΣ ΑΓΟΡΑΣ!", 8, 7},
         {7, " ΔΙΚΑΙΗ ΝΙΚΗ", " HΤΑΝ ΜΙΑ ΩΡΑΙΑ ΚΑΘΑΡΗ ΝΙΚΗ", 10, 9},
@@ -42,8 +41,8 @@ TEST_F(WeekFixture, VariantsAlternate) {
                                                 {c.codeA, 1, false},
                                                 {c.codeB, 10, true},
                                                 {c.codeA == 2 ? 3 : 2, 10, false}}) {
-            SCOPED_TRACE(std::to_string(c.page) + " after " + std::to_string(st.lastPage) +
-                         " q " + std::to_string(st.q));
+            SCOPED_TRACE(std::to_string(c.page) + " after " + std::to_string(st.lastPage) + " q " +
+                         std::to_string(st.q));
             s.Page = c.page;
             s.LastPage = st.lastPage;
             fillFrontPage(g, st.q);
@@ -56,11 +55,11 @@ TEST_F(WeekFixture, VariantsAlternate) {
 // Two clean wins with a defeat in between: each code keeps its own memory.
 TEST_F(WeekFixture, OtherCodesInBetweenDoNotDisturbTheAlternation) {
     s.LastPage = 0;
-    for (auto [page, q, headline] :
-         std::vector<std::tuple<int, int, std::string>>{{7, 2, " ΔΙΚΑΙΗ ΝΙΚΗ"},
-                                                        {7, 2, " HΤΑΝ ΜΙΑ ΩΡΑΙΑ ΚΑΘΑΡΗ ΝΙΚΗ"},
-                                                        {5, 2, " ΥΠHΡΧΕ ΜOΝΟ ΜΙΑ ΟΜΑΔΑ ΣΤΟ ΓΗΠΕΔΟ!"},
-                                                        {7, 9, " ΔΙΚΑΙΗ ΝΙΚΗ"}}) {
+    for (auto [page, q, headline] : std::vector<std::tuple<int, int, std::string>>{
+             {7, 2, " ΔΙΚΑΙΗ ΝΙΚΗ"},
+             {7, 2, " HΤΑΝ ΜΙΑ ΩΡΑΙΑ ΚΑΘΑΡΗ ΝΙΚΗ"},
+             {5, 2, " ΥΠHΡΧΕ ΜOΝΟ ΜΙΑ ΟΜΑΔΑ ΣΤΟ ΓΗΠΕΔΟ!"},
+             {7, 9, " ΔΙΚΑΙΗ ΝΙΚΗ"}}) {
         s.Page = page;
         fillFrontPage(g, q);
         EXPECT_EQ(frontPage(g).headline, headline);
@@ -75,10 +74,9 @@ TEST_F(WeekFixture, MoneyTroubleReplacesSomeHeadlines) {
         bool trouble;
     };
     const std::vector<Case> cases = {
-        {8, 9'999'999, true},  {8, 10'000'000, false}, {9, 9'999'999, true},
-        {9, 10'000'000, false}, {11, 999'999, true},   {11, 1'000'000, false},
-        {6, 4'999'999, true},  {6, 5'000'000, false},  {7, -1, false},
-        {20, 500'000'000, true},
+        {8, 9'999'999, true}, {8, 10'000'000, false},  {9, 9'999'999, true}, {9, 10'000'000, false},
+        {11, 999'999, true},  {11, 1'000'000, false},  {6, 4'999'999, true}, {6, 5'000'000, false},
+        {7, -1, false},       {20, 500'000'000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + " " + c.money.plain());
@@ -215,8 +213,9 @@ TEST_F(WeekFixture, ClosingTheNewspaperChargesAPitchInvasion) {
             ASSERT_EQ(host.boxes.size(), 2u);
             EXPECT_EQ(host.boxes[0].icon, BoxIcon::Critical);
             EXPECT_EQ(host.boxes[0].title, "Επεισόδια οπαδών:");
-            EXPECT_EQ(host.boxes[0].text,
-                      "Πρόεδρε, οι εξαγριωμένοι οπαδοί μας μπήκαν στο γήπεδο μετά από την ήττα μας!");
+            EXPECT_EQ(
+                host.boxes[0].text,
+                "Πρόεδρε, οι εξαγριωμένοι οπαδοί μας μπήκαν στο γήπεδο μετά από την ήττα μας!");
             EXPECT_EQ(host.boxes[1].title, "Επεισόδια οπαδών:");
             EXPECT_EQ(host.boxes[1].text, "Πρέπει να πληρώσουμε πρόστιμο 15000000!");
             EXPECT_EQ(s.Money, Currency(-5'000'000)); // charged whatever the cash

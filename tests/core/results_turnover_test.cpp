@@ -82,9 +82,9 @@ TEST_F(WeekFixture, DuesAreSettledInTheirFixedOrder) {
     weeklyTurnover(g);
 
     EXPECT_EQ(host.titles(),
-              (std::vector<std::string>{"Πριμ νίκης:", "Αναφορά από την αστυνομία:", "Πρόστιμο:",
-                                        "Επιστροφή δανείου:", "Πρόστιμο:",
-                                        "Δωροδοκία εισαγγελέα:", "Επιστροφή προκαταβολής:"}));
+              (std::vector<std::string>{
+                  "Πριμ νίκης:", "Αναφορά από την αστυνομία:", "Πρόστιμο:", "Επιστροφή δανείου:",
+                  "Πρόστιμο:", "Δωροδοκία εισαγγελέα:", "Επιστροφή προκαταβολής:"}));
     EXPECT_EQ(host.boxes[0].text, "7000000 πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
     EXPECT_EQ(host.boxes[1].text, "Πρόεδρε, υπάρχει μια κατηγορία εναντίον σου για απόπειρα "
                                   "δωροδοκίας! Η δίκη είναι σε τρεις εβδομάδες.");
@@ -154,7 +154,9 @@ struct EndingCase {
     GameOver ending;
     std::vector<std::string> titles;
 };
-void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Dues : public WeekFixture, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -179,24 +181,59 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Dues,
     ::testing::Values(
         EndingCase{"FineWaitsForItsWeek", 10, 10'000'000, k50, 11, 0, 0, GameOver::None, {}},
-        EndingCase{"FineUnpaidInItsWeek", 10, 49'999'999, k50, 10, 0, 0, GameOver::Prison,
+        EndingCase{"FineUnpaidInItsWeek",
+                   10,
+                   49'999'999,
+                   k50,
+                   10,
+                   0,
+                   0,
+                   GameOver::Prison,
                    {"Πρόστιμο δικαστηρίου:"}},
         EndingCase{"FinePaidBeforeItsWeek", 10, k50, k50, 11, 0, 0, GameOver::None, {"Πρόστιμο:"}},
-        EndingCase{"ProsecutorUnpaid", 10, 49'999'999, 0, 0, 10, 0, GameOver::Prison,
+        EndingCase{"ProsecutorUnpaid",
+                   10,
+                   49'999'999,
+                   0,
+                   0,
+                   10,
+                   0,
+                   GameOver::Prison,
                    {"Δωροδοκία εισαγγελέα:"}},
-        EndingCase{"AdvanceUnpaid", 10, 49'999'999, 0, 0, 0, 10, GameOver::Prison,
+        EndingCase{"AdvanceUnpaid",
+                   10,
+                   49'999'999,
+                   0,
+                   0,
+                   0,
+                   10,
+                   GameOver::Prison,
                    {"Επιστροφή προκαταβολής:"}},
         // Both due: the advance is asked for first when the cash is short ...
-        EndingCase{"BothUnpaid", 10, 0, 0, 0, 10, 10, GameOver::Prison,
-                   {"Επιστροφή προκαταβολής:"}},
+        EndingCase{
+            "BothUnpaid", 10, 0, 0, 0, 10, 10, GameOver::Prison, {"Επιστροφή προκαταβολής:"}},
         // ... and the prosecutor is paid first when there is enough for one.
-        EndingCase{"OnlyOnePayable", 10, 60'000'000, 0, 0, 10, 10, GameOver::Prison,
+        EndingCase{"OnlyOnePayable",
+                   10,
+                   60'000'000,
+                   0,
+                   0,
+                   10,
+                   10,
+                   GameOver::Prison,
                    {"Δωροδοκία εισαγγελέα:", "Επιστροφή προκαταβολής:"}},
-        EndingCase{"BothPaid", 10, 100'000'000, 0, 0, 10, 10, GameOver::None,
+        EndingCase{"BothPaid",
+                   10,
+                   100'000'000,
+                   0,
+                   0,
+                   10,
+                   10,
+                   GameOver::None,
                    {"Δωροδοκία εισαγγελέα:", "Επιστροφή προκαταβολής:"}},
         // Deep debt is bankruptcy before any court or prosecutor.
-        EndingCase{"BankruptFirst", 10, -50'000'001, k50, 10, 10, 0, GameOver::Bankrupt,
-                   {"Χρέη:"}}),
+        EndingCase{
+            "BankruptFirst", 10, -50'000'001, k50, 10, 10, 0, GameOver::Bankrupt, {"Χρέη:"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(WeekFixture, FansCoolDownAndTheAngerLabelFollows) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/temp_dir.h"
@@ -25,7 +25,8 @@ using Event = std::pair<Screen, bool>;
 
 std::vector<Event> events(const ScriptedHost& host) {
     std::vector<Event> out;
-    for (const auto& e : host.screens) out.emplace_back(e.screen, e.shown);
+    for (const auto& e : host.screens)
+        out.emplace_back(e.screen, e.shown);
     return out;
 }
 
@@ -77,8 +78,8 @@ TEST_F(SlotsFixture, SavenamesIsCreatedEmptyAndAnEmptyFileLeavesTheDescriptions)
     LoadScreen load(dir.path());
     load.ProLoad();
     screen.ProSave();
-    for (const SaveSlots* s : {static_cast<const SaveSlots*>(&load),
-                               static_cast<const SaveSlots*>(&screen)}) {
+    for (const SaveSlots* s :
+         {static_cast<const SaveSlots*>(&load), static_cast<const SaveSlots*>(&screen)}) {
         EXPECT_EQ(s->description(1), "one");
         EXPECT_EQ(s->description(2), "");
         EXPECT_EQ(s->description(3), "three, with a comma");

@@ -52,8 +52,8 @@ TEST(Table, ZoneColoursAndTheFifthRowAfterTheFirstSeason) {
         int year;
         Rgb colour;
     };
-    const Case cases[] = {{1, 1, kChampionRow}, {2, 1, kZoneRow}, {4, 1, kZoneRow},
-                          {5, 1, kZoneRow},     {5, 2, kWhite},   {6, 1, kWhite},
+    const Case cases[] = {{1, 1, kChampionRow}, {2, 1, kZoneRow},  {4, 1, kZoneRow},
+                          {5, 1, kZoneRow},     {5, 2, kWhite},    {6, 1, kWhite},
                           {15, 1, kWhite},      {16, 1, kZoneRow}, {18, 3, kZoneRow},
                           {1, 4, kChampionRow}};
     for (const auto& c : cases)

@@ -9,10 +9,11 @@ namespace {
 
 TEST(Skin, ConditFollowsTheConditionInStepsOfTen) {
     const std::pair<int, const char*> cases[] = {
-        {40, "\\Button1"}, {50, "\\Button2"}, {60, "\\Button3"}, {70, "\\Button4"},
-        {80, "\\Button5"}, {90, "\\Button6"}, {55, "\\Button2"}, {0, "\\Button1"},
-        {120, "\\Button6"}};
-    for (const auto& [condition, condit] : cases) EXPECT_EQ(conditFor(condition), condit) << condition;
+        {40, "\\Button1"}, {50, "\\Button2"}, {60, "\\Button3"},
+        {70, "\\Button4"}, {80, "\\Button5"}, {90, "\\Button6"},
+        {55, "\\Button2"}, {0, "\\Button1"},  {120, "\\Button6"}};
+    for (const auto& [condition, condit] : cases)
+        EXPECT_EQ(conditFor(condition), condit) << condition;
     EXPECT_EQ(skinFolder("\\Button4"), "Button4");
     EXPECT_EQ(skinFolder(""), "Button1");
 }
@@ -45,9 +46,10 @@ TEST_F(GrafFixture, NewConditionHidesRebuildsAndShowsTheMainScreen) {
     EXPECT_TRUE(host.changes.has(Change::Skin));
     // Graf leaves oldCondit to whoever changed the condition.
     EXPECT_EQ(g.s.oldCondit, 40);
-    const std::vector<std::pair<Screen, bool>> expected = {
-        {Screen::FrmTeamOwner, false}, {Screen::frmOptions, false},
-        {Screen::Frmwait, false},      {Screen::FrmTeamOwner, true}};
+    const std::vector<std::pair<Screen, bool>> expected = {{Screen::FrmTeamOwner, false},
+                                                           {Screen::frmOptions, false},
+                                                           {Screen::Frmwait, false},
+                                                           {Screen::FrmTeamOwner, true}};
     ASSERT_EQ(host.screens.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(host.screens[i].screen, expected[i].first) << i;
@@ -76,7 +78,8 @@ TEST(NextEvent, EveryDueImageIsReachableAndB16IsLast) {
         {seasonOver, {NextEvent::command12, NextEvent::b16}},
         {champions, {NextEvent::command16, NextEvent::b16}},
     };
-    for (const auto& c : cases) EXPECT_EQ(stackedNextEvents(c.images), c.order);
+    for (const auto& c : cases)
+        EXPECT_EQ(stackedNextEvents(c.images), c.order);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ GameState club(std::initializer_list<int> squad, int condition, int morale, int 
 } // namespace
 
 TEST(StrengthRule, NewGameSquadGivesSixty) {
-    GameState s = club({30, 60, 50, 20, 20, 30, 60, 30, 20, 100, 30, 10, 60, 10, 10, 10}, 40, 65,
-                       55, 0);
+    GameState s =
+        club({30, 60, 50, 20, 20, 30, 60, 30, 20, 100, 30, 10, 60, 10, 10, 10}, 40, 65, 55, 0);
     applyStrengthRule(s);
     EXPECT_EQ(s.team, 670);
     EXPECT_EQ(s.power, 61); // 60.9 rounded
@@ -32,8 +32,8 @@ TEST(StrengthRule, NewGameSquadGivesSixty) {
 TEST(StrengthRule, RoundingModesDifferOnlyInPower) {
     // team 670: nearest 61, truncated 60; totpower (65 + 55 + p + 0) / 3:
     // 181 / 3 = 60.3 and 180 / 3 = 60.
-    GameState nearest = club({30, 60, 50, 20, 20, 30, 60, 30, 20, 100, 30, 10, 60, 10, 10, 10},
-                             40, 65, 55, 0);
+    GameState nearest =
+        club({30, 60, 50, 20, 20, 30, 60, 30, 20, 100, 30, 10, 60, 10, 10, 10}, 40, 65, 55, 0);
     GameState truncated = nearest;
     applyStrengthRule(nearest, PowerRounding::Nearest);
     applyStrengthRule(truncated, PowerRounding::Truncate);
@@ -54,8 +54,8 @@ TEST(StrengthRule, RoundingModesDifferOnlyInPower) {
 }
 
 TEST(StrengthRule, RoundedDivisionHandlesNegativesAndHalves) {
-    EXPECT_EQ(roundedDiv(7, 2), 4);  // 3.5 -> 4 (even)
-    EXPECT_EQ(roundedDiv(5, 2), 2);  // 2.5 -> 2 (even)
+    EXPECT_EQ(roundedDiv(7, 2), 4); // 3.5 -> 4 (even)
+    EXPECT_EQ(roundedDiv(5, 2), 2); // 2.5 -> 2 (even)
     EXPECT_EQ(roundedDiv(-7, 3), -2);
     EXPECT_EQ(roundedDiv(-8, 3), -3);
 }

@@ -23,10 +23,12 @@ struct WarningCase {
     int position; // in the orders list
     std::vector<BoxAnswer> answers;
     std::vector<std::string> warnings; // texts of the warnings shown, in order
-    bool announced;                     // the click reached the fixture announcement
+    bool announced;                    // the click reached the fixture announcement
     int ordersAfter;
 };
-void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WarningCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrderWarnings : public WeekFixture, public ::testing::WithParamInterface<WarningCase> {};
 
@@ -35,7 +37,8 @@ TEST_P(OrderWarnings, WarnInOrderAndStopOnYes) {
     s.matchloose = c.matchloose;
     s.matchdraw = c.matchdraw;
     g.lists.CboOrders.selected = c.position;
-    for (BoxAnswer a : c.answers) host.answer(a);
+    for (BoxAnswer a : c.answers)
+        host.answer(a);
     if (c.announced) host.answer(BoxAnswer::Cancel);
     const Currency money = s.Money;
 
@@ -65,13 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The win bonus with a fixed loss: after No the order reads 0, so the
         // warning about the untold players follows.
-        WarningCase{"LossBonusNoNo", 1, 0, 0, {A::No, A::No}, {kFixedWithBonus, kFixedUntold},
-                    true, 0},
+        WarningCase{
+            "LossBonusNoNo", 1, 0, 0, {A::No, A::No}, {kFixedWithBonus, kFixedUntold}, true, 0},
         WarningCase{"LossBonusYes", 1, 0, 0, {A::Yes}, {kFixedWithBonus}, false, 0},
-        WarningCase{"LossBonusNoYes", 1, 0, 0, {A::No, A::Yes}, {kFixedWithBonus, kFixedUntold},
-                    false, 0},
-        WarningCase{"DrawBonusNoNo", 0, 1, 0, {A::No, A::No}, {kFixedWithBonus, kFixedUntold},
-                    true, 0},
+        WarningCase{
+            "LossBonusNoYes", 1, 0, 0, {A::No, A::Yes}, {kFixedWithBonus, kFixedUntold}, false, 0},
+        WarningCase{
+            "DrawBonusNoNo", 0, 1, 0, {A::No, A::No}, {kFixedWithBonus, kFixedUntold}, true, 0},
         WarningCase{"LossNoBonusNo", 1, 0, 1, {A::No}, {kFixedUntold}, true, 0},
         WarningCase{"LossAllOutYes", 1, 0, 2, {A::Yes}, {kFixedUntold}, false, 0},
         WarningCase{"LossAskedForDraw", 1, 0, 3, {A::No}, {kFixedUntold}, true, 0},
@@ -157,10 +160,11 @@ struct StrengthCase {
     int moraleDrop;
     Currency prim;
 };
-void PrintTo(const StrengthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StrengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class OwnMatchStrengths : public WeekFixture,
-                          public ::testing::WithParamInterface<StrengthCase> {};
+class OwnMatchStrengths : public WeekFixture, public ::testing::WithParamInterface<StrengthCase> {};
 
 TEST_P(OwnMatchStrengths, PreparedBeforeTheMatchScreenOpens) {
     const StrengthCase& c = GetParam();
@@ -235,7 +239,9 @@ struct FixedCase {
     int lose;
     int points;
 };
-void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FixedMatches : public WeekFixture, public ::testing::WithParamInterface<FixedCase> {};
 
@@ -246,7 +252,8 @@ TEST_P(FixedMatches, SettledWithoutTheMatchScreen) {
     s.matchloose = c.loose;
     s.Easy = c.easy;
     g.lists.CboOrders.selected = c.position;
-    for (int i = 0; i < c.warnings; ++i) host.answer(A::No);
+    for (int i = 0; i < c.warnings; ++i)
+        host.answer(A::No);
     host.answer(A::Ok);
 
     b16Click(g);
@@ -284,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         FixedCase{"DrawOtherOrder", 0, 1, 0, 1, 1, 0, std::nullopt, 0, 55, 0, 0, 1},
         // Angry fans beat the players: -5 share, -5 defeat, -10 front page.
-        FixedCase{"LossAskedForLossAngryFans", 0, 0, 1, 4, 0, 0, "Στημένη Ήττα:", 8'000'000, 45,
-                  1, 2, 0},
+        FixedCase{"LossAskedForLossAngryFans", 0, 0, 1, 4, 0, 0, "Στημένη Ήττα:", 8'000'000, 45, 1,
+                  2, 0},
         FixedCase{"LossAskedForLossCalmFans", 0, 0, 1, 4, 0, 1, "Στημένη Ήττα:", 8'000'000, 55, 0,
                   2, 0},
         FixedCase{"LossUntoldAngryFans", 0, 0, 1, 1, 1, 0, std::nullopt, 0, 40, 1, 2, 0},
@@ -376,7 +383,9 @@ struct GateCase {
     int d150;
     Currency tickets;
 };
-void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Gate : public ExactFixture, public ::testing::WithParamInterface<GateCase> {};
 

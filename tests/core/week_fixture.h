@@ -18,7 +18,7 @@ namespace zelvoria::test {
 // still recorded); questions take their answers from the queue, and one met
 // with an empty queue fails the test.
 class WeekHost : public ScriptedHost {
-public:
+  public:
     BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override {
         if (buttons == BoxButtons::Ok) {
@@ -30,7 +30,8 @@ public:
 
     std::vector<std::string> titles() const {
         std::vector<std::string> out;
-        for (const auto& b : boxes) out.push_back(b.title);
+        for (const auto& b : boxes)
+            out.push_back(b.title);
         return out;
     }
     bool wasShown(Screen screen) const {
@@ -51,7 +52,7 @@ public:
 // of the range. For whole weeks, where the other eight matches draw sixteen
 // numbers that the test does not care about.
 class LenientRandom : public Random {
-public:
+  public:
     double rnd() override {
         if (script.empty()) return 0.5;
         const double v = script.front();
@@ -66,8 +67,7 @@ public:
 };
 
 // A new default game in week 1 of season 1, own club at home to club 16.
-template <class R>
-struct BasicWeekFixture : ::testing::Test {
+template <class R> struct BasicWeekFixture : ::testing::Test {
     R rnd;
     WeekHost host;
     Game g{rnd, host};

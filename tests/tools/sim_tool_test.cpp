@@ -205,13 +205,15 @@ TEST_F(SimToolTest, LoadRebuildsTheSkinOfTheSavedStadium) {
     ASSERT_EQ(run("new-game --save A").status, 0);
     std::string bytes = readBytes(dir / "A");
     std::size_t at = 0;
-    for (int line = 1; line < 76; ++line) at = bytes.find("\r\n", at) + 2; // field 76: condition
+    for (int line = 1; line < 76; ++line)
+        at = bytes.find("\r\n", at) + 2; // field 76: condition
     ASSERT_EQ(bytes.substr(at, 4), "40\r\n");
     bytes.replace(at, 2, "70");
     std::ofstream(dir / "B", std::ios::binary) << bytes;
     const Result r = run("state --load B");
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* part : {"\"condition\":70,", "\"oldCondit\":40,", "\"Condit\":\"\\\\Button4\""})
+    for (const char* part :
+         {"\"condition\":70,", "\"oldCondit\":40,", "\"Condit\":\"\\\\Button4\""})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

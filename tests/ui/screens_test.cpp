@@ -85,7 +85,8 @@ TEST(NewGame, TitleToWelcomeToMainScreenWithTheDefaults) {
     clubs.removeDuplicates();
     EXPECT_EQ(clubs.size(), 18);
     EXPECT_FALSE(clubs.contains(QString()));
-    EXPECT_EQ(main->combo(QStringLiteral("CboOrders"))->currentText(), QStringLiteral("Χωρίς πριμ."));
+    EXPECT_EQ(main->combo(QStringLiteral("CboOrders"))->currentText(),
+              QStringLiteral("Χωρίς πριμ."));
     EXPECT_EQ(main->combo(QStringLiteral("cboTransfer"))->count(), 38);
 
     const GameState& s = f.shell->game().s;
@@ -104,8 +105,8 @@ TEST(NewGame, FaceSteppingWrapsBothWays) {
         int face;
     };
     // From face 2: back to 1, 0, then round to 5; forward round to 0 and on.
-    const Step steps[] = {{"b24", 1}, {"b24", 0}, {"b24", 5}, {"b28", 0}, {"b28", 1},
-                          {"b24", 0}, {"b24", 5}, {"b28", 0}};
+    const Step steps[] = {{"b24", 1}, {"b24", 0}, {"b24", 5}, {"b28", 0},
+                          {"b28", 1}, {"b24", 0}, {"b24", 5}, {"b28", 0}};
     for (const auto& step : steps) {
         clickButton(welcome, QString::fromLatin1(step.button));
         EXPECT_EQ(shownFace(welcome, "Image1"), step.face) << step.button;
@@ -167,7 +168,8 @@ TEST(SaveLoad, SaveToSlotTwoThenLoadRestoresTheLabels) {
     FrmSave* save = f.shell->frmSave();
     ASSERT_TRUE(save->isVisible());
     EXPECT_TRUE(QFile::exists(f.workDir.filePath(QStringLiteral("Savenames"))));
-    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(save->text(k)->isEnabled());
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(save->text(k)->isEnabled());
     save->option(2)->click();
     EXPECT_TRUE(save->text(2)->isEnabled());
     EXPECT_FALSE(save->text(1)->isEnabled());
@@ -247,7 +249,8 @@ TEST(SaveLoad, RefusalsLeaveDiskAndGameAlone) {
     EXPECT_EQ(seen[3].text, qs(kEmptySlot));
     EXPECT_EQ(seen[4].icon, QMessageBox::Critical);
     EXPECT_FALSE(seen[4].text.isEmpty());
-    for (const auto& box : seen) EXPECT_EQ(box.buttons, QStringList{QStringLiteral("Εντάξει")});
+    for (const auto& box : seen)
+        EXPECT_EQ(box.buttons, QStringList{QStringLiteral("Εντάξει")});
 
     EXPECT_EQ(f.shell->game().s.Money, money);
     const MainFigures after = figures(main);
@@ -266,8 +269,9 @@ TEST(SaveLoad, SlotFileInOtherLetterCaseIsFoundAndLoads) {
     FrmTeamOwner* main = f.shell->frmTeamOwner();
     GameState& s = f.shell->game().s;
     s.Money = Money(4321);
-    ASSERT_EQ(saveToFile(f.shell->game(), f.workDir.filePath(QStringLiteral("SAVEGAME3")).toStdString()),
-              std::nullopt);
+    ASSERT_EQ(
+        saveToFile(f.shell->game(), f.workDir.filePath(QStringLiteral("SAVEGAME3")).toStdString()),
+        std::nullopt);
     s.Money = Money(1);
     f.shell->changed(Changes::all());
 
@@ -352,7 +356,8 @@ TEST(Schedule, MarksTheCurrentWeekAndShowsNothingAfterWeek34) {
     f.shell->game().s.week = 35;
     clickButton(main, QStringLiteral("b11"));
     EXPECT_FALSE(schedule->isVisible());
-    for (int i = 0; i < 34; ++i) EXPECT_FALSE(schedule->lblMatch(i)->property("current").toBool());
+    for (int i = 0; i < 34; ++i)
+        EXPECT_FALSE(schedule->lblMatch(i)->property("current").toBool());
 }
 
 TEST(Strength, ShowsEveryClubAndTheOwnStrength) {
@@ -362,7 +367,8 @@ TEST(Strength, ShowsEveryClubAndTheOwnStrength) {
     clickButton(f.shell->frmTeamOwner(), QStringLiteral("b5"));
     FrmTeampowers* powers = f.shell->frmTeampowers();
     ASSERT_TRUE(powers->isVisible());
-    EXPECT_EQ(powers->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Α.Ε.Κ"));
+    EXPECT_EQ(powers->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Α.Ε.Κ"));
     EXPECT_EQ(powers->findChild<QLabel*>(QStringLiteral("lblTp_0"))->text(), QStringLiteral("99"));
     EXPECT_EQ(powers->findChild<QLabel*>(QStringLiteral("Label18"))->text(),
               QStringLiteral("Κεραυνός"));
@@ -453,12 +459,11 @@ TEST(Conventions, PictureButtonsAreNamedByTheirTooltipsAndEscapeCloses) {
     EXPECT_FALSE(f.shell->frmSchedule()->isVisible());
 
     QTest::keyClick(main, Qt::Key_F1);
-    auto* help = qobject_cast<QTextBrowser*>(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QStringLiteral("MRVHelp")) return w;
-            return static_cast<QWidget*>(nullptr);
-        }());
+    auto* help = qobject_cast<QTextBrowser*>([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("MRVHelp")) return w;
+        return static_cast<QWidget*>(nullptr);
+    }());
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     help->hide();
@@ -469,7 +474,8 @@ TEST(Layout, EverythingScalesWithTheGameFactor) {
         double factor;
         QRect b16; // 7240, 5040, 2175 x 1695 twips: edges rounded to pixels
     };
-    for (const Case& c : {Case{1.0, QRect(483, 336, 145, 113)}, Case{2.0, QRect(965, 672, 290, 226)}}) {
+    for (const Case& c :
+         {Case{1.0, QRect(483, 336, 145, 113)}, Case{2.0, QRect(965, 672, 290, 226)}}) {
         const double factor = c.factor;
         ShellFixture f(QStringLiteral(ZELVORIA_TEST_DATA_DIR), factor);
         BoxAnswerer boxes;
@@ -549,7 +555,8 @@ TEST(MainScreen, ControlsStandAtTheirPlacesWithTheirTooltips) {
         {"b13", 50, 4870, 1770, 615, "Στήσε ισοπαλία για τον επόμενο αγώνα"},
         {"b14", 50, 5550, 1770, 615, "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα"},
         {"b6", 50, 6240, 2775, 495, "Πλήρωσε τον διαιτητή για να σε βοηθήσει να κερδίσεις"},
-        {"b11", 5240, 2040, 1875, 495, "Δες τη σειρά των παιχνιδιών της ομάδας σου και των αντιπάλων"},
+        {"b11", 5240, 2040, 1875, 495,
+         "Δες τη σειρά των παιχνιδιών της ομάδας σου και των αντιπάλων"},
         {"b20", 5240, 2640, 1875, 495, "Δες το γήπεδο"},
         {"b18", 5240, 3240, 1875, 495, "Δες τους οπαδούς "},
         {"b17", 5240, 3840, 1875, 495, "Δες τα οικονομικά της ομάδας"},
@@ -557,7 +564,8 @@ TEST(MainScreen, ControlsStandAtTheirPlacesWithTheirTooltips) {
         {"b5", 5240, 5040, 1875, 495, "Δες τη δύναμη των αντιπάλων σου"},
         {"b8", 5240, 5640, 1875, 495, "Δες τους αντιπάλους σου στην Ευρώπη"},
         {"b7", 5240, 6240, 1875, 495, "Επιλογές παιχνιδιού"},
-        {"b19", 3240, 6360, 1815, 375, "Πληροφορίες για την έξοδο στην Ευρώπη και τους υποβιβασμούς"},
+        {"b19", 3240, 6360, 1815, 375,
+         "Πληροφορίες για την έξοδο στην Ευρώπη και τους υποβιβασμούς"},
         {"cboTransfer", 7200, 2400, 2175, 315, "Λίστα μεταγραφών"},
         {"b1", 7200, 2760, 2175, 495, "Αγόρασε τον επιλεγμένο παίκτη"},
         {"cboTrainers", 7200, 3600, 2175, 315, "Λίστα διαθέσιμων προπονητών"},
@@ -632,8 +640,7 @@ TEST(Conventions, CaptionsAndTooltipsOfTheShellScreens) {
           {"b42", "Έξοδος χωρίς ανάκτηση"},
           {"Option1", "Κάνε κλικ εδώ για να επιλέξεις ποιο παιχνίδι θα φορτώσεις"},
           {"Option5", "Κάνε κλικ εδώ για να επιλέξεις ποιο παιχνίδι θα φορτώσεις"}}},
-        {f.shell->frmSchedule(),
-         {{"b25", "Δες το πρόγραμμα όλων των ομάδων"}, {"b35", "Έξοδος"}}},
+        {f.shell->frmSchedule(), {{"b25", "Δες το πρόγραμμα όλων των ομάδων"}, {"b35", "Έξοδος"}}},
         {f.shell->frmFull(), {{"b50", "Έξοδος"}}},
         {f.shell->frmTeampowers(), {{"b53", "Έξοδος"}}},
         {f.shell->frmLInfo(), {{"b40", "Έξοδος"}}},
@@ -653,7 +660,8 @@ TEST(Conventions, CaptionsAndTooltipsOfTheShellScreens) {
         }
     }
     // The load screen's descriptions are only shown, never typed.
-    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(f.shell->frmLoadGame()->text(k)->isEnabled());
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(f.shell->frmLoadGame()->text(k)->isEnabled());
 }
 
 // The file of the first effect played since the log was cleared, empty when none.
@@ -686,11 +694,13 @@ TEST(Sound, ShellButtonsClickWithKubiFirst) {
     auto powers = [sh] { return static_cast<QWidget*>(sh->frmTeampowers()); };
     auto info = [sh] { return static_cast<QWidget*>(sh->frmLInfo()); };
     const Click clicks[] = {
-        {m, "b11", schedule, {}},    {schedule, "b25", full, {}}, {full, "b50", {}, full},
-        {schedule, "b35", {}, schedule}, {m, "b5", powers, {}},   {powers, "b53", {}, powers},
-        {m, "b19", info, {}},        {info, "b40", {}, info},     {m, "b7", options, {}},
-        {options, "b5", save, {}},   {save, "b42", {}, save},     {options, "b4", load, {}},
-        {load, "b42", {}, load},     {options, "b7", {}, options},
+        {m, "b11", schedule, {}}, {schedule, "b25", full, {}},
+        {full, "b50", {}, full},  {schedule, "b35", {}, schedule},
+        {m, "b5", powers, {}},    {powers, "b53", {}, powers},
+        {m, "b19", info, {}},     {info, "b40", {}, info},
+        {m, "b7", options, {}},   {options, "b5", save, {}},
+        {save, "b42", {}, save},  {options, "b4", load, {}},
+        {load, "b42", {}, load},  {options, "b7", {}, options},
     };
     for (const Click& c : clicks) {
         f.backend.clearLog();

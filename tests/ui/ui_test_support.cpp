@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 
-
-
 #include "ui/frm_main_w.h"
 #include "ui/frm_welcome.h"
 #include "ui/ui_kit.h"

@@ -26,7 +26,7 @@ namespace zelvoria::ui::test {
 // the game is running then). Every box is written down; one the script does
 // not cover fails the test (unless autoOk lets single-OK boxes through).
 class ScriptedBoxes : public QObject {
-public:
+  public:
     struct Seen {
         QString title;
         QString text;
@@ -64,7 +64,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     struct Step {
         QString text;
         QString button;
@@ -76,7 +76,8 @@ private:
         if (!box || box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         Seen s{box->windowTitle(), box->text(), box->icon(), {}};
-        for (auto* b : box->buttons()) s.buttons << b->text();
+        for (auto* b : box->buttons())
+            s.buttons << b->text();
         seen_.push_back(s);
 
         QString wanted;
@@ -112,7 +113,7 @@ private:
 // Answers the message boxes the screens open, from a queue of button texts,
 // and writes down every box it met; a box it was not given fails the test.
 class BoxAnswerer : public ScriptedBoxes {
-public:
+  public:
     BoxAnswerer() : ScriptedBoxes(false) {}
 };
 

@@ -27,7 +27,6 @@ const QString kCancel = QStringLiteral("Άκυρο");
 const QString kYes = QStringLiteral("Ναι");
 const QString kNo = QStringLiteral("Όχι");
 
-
 QString labelText(QWidget* screen, const char* name) {
     auto* l = screen->findChild<QLabel*>(QString::fromLatin1(name));
     return l ? l->text() : QStringLiteral("<no label>");
@@ -191,8 +190,7 @@ TEST(LeagueWeek, AWholeWeekWithAHalfTimeTalkBringsWeekTwo) {
     for (int row = 1; row <= 18; ++row) {
         const auto& r = w.game().lists.table[static_cast<std::size_t>(row)];
         EXPECT_EQ(labelText(main, QStringLiteral("lblp1_%1").arg(row).toLatin1()), qs(r.name));
-        shownPoints +=
-            labelText(main, QStringLiteral("lblpoint_%1").arg(row).toLatin1()).toInt();
+        shownPoints += labelText(main, QStringLiteral("lblpoint_%1").arg(row).toLatin1()).toInt();
     }
     // Nine matches played: two points each for draws up to three for wins.
     EXPECT_GE(shownPoints, 18);
@@ -242,7 +240,8 @@ TEST(LeagueWeek, FullTimeRunsTheResultsOnceWhileTheClockKeepsFiring) {
 
     const FrontPage page = frontPage(w.game());
     const int photo = w.news()->fotog();
-    for (int i = 0; i < 20; ++i) md->clockTick();
+    for (int i = 0; i < 20; ++i)
+        md->clockTick();
     QTest::qWait(20);
     EXPECT_EQ(w.s().week, 2);
     EXPECT_FALSE(md->clock().isActive());
@@ -300,8 +299,8 @@ TEST(LeagueWeek, DebtsAfterTheMatchEndOnTheGameOverScreen) {
     EXPECT_FALSE(prison->image(1)->isVisible());
     EXPECT_FALSE(prison->image(2)->isVisible());
     EXPECT_TRUE(prison->image(3)->isVisible());
-    EXPECT_EQ(prison->label1()->text(),
-              QStringLiteral("Η ομάδα ") + qs(w.s().TeamNames[18]) + QStringLiteral(" χρεωκόπησε!"));
+    EXPECT_EQ(prison->label1()->text(), QStringLiteral("Η ομάδα ") + qs(w.s().TeamNames[18]) +
+                                            QStringLiteral(" χρεωκόπησε!"));
     clickButton(prison, QStringLiteral("b79"));
     EXPECT_EQ(w.f.quits, 1);
 }

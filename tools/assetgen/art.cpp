@@ -13,10 +13,16 @@ namespace assetgen {
 
 bool loadFonts() {
     static const char* const files[] = {
-        "DejaVuSans.ttf",          "DejaVuSans-Bold.ttf",          "DejaVuSansCondensed.ttf",
-        "DejaVuSansCondensed-Bold.ttf", "DejaVuSerif.ttf",         "DejaVuSerif-Bold.ttf",
-        "DejaVuSerif-BoldItalic.ttf",   "DejaVuSerifCondensed-Bold.ttf",
-        "DejaVuSerifCondensed-BoldItalic.ttf", "DejaVuSansMono-Bold.ttf",
+        "DejaVuSans.ttf",
+        "DejaVuSans-Bold.ttf",
+        "DejaVuSansCondensed.ttf",
+        "DejaVuSansCondensed-Bold.ttf",
+        "DejaVuSerif.ttf",
+        "DejaVuSerif-Bold.ttf",
+        "DejaVuSerif-BoldItalic.ttf",
+        "DejaVuSerifCondensed-Bold.ttf",
+        "DejaVuSerifCondensed-BoldItalic.ttf",
+        "DejaVuSansMono-Bold.ttf",
     };
     bool ok = true;
     for (const char* file : files) {
@@ -40,7 +46,9 @@ std::uint64_t Rng::next() {
     return z ^ (z >> 31);
 }
 
-double Rng::uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::uniform() {
+    return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 const Skin& skin(int level) {
     // From a crumbling provincial ground to a grand modern club: the colours
@@ -48,8 +56,8 @@ const Skin& skin(int level) {
     static const std::array<Skin, 6> skins = {{
         {1, QColor(0x6b, 0x6f, 0x6a), QColor(0x3a, 0x36, 0x30), QColor(0x2b, 0x27, 0x22),
          QColor(0x8a, 0x5a, 0x34), QColor(0x9c, 0x7a, 0x55), QColor(0x6e, 0x50, 0x33),
-         QColor(0xf4, 0xe9, 0xd0), QColor(0xb5, 0x62, 0x2e), QStringLiteral("DejaVu Serif Condensed"),
-         false},
+         QColor(0xf4, 0xe9, 0xd0), QColor(0xb5, 0x62, 0x2e),
+         QStringLiteral("DejaVu Serif Condensed"), false},
         {2, QColor(0x4f, 0x6e, 0x5a), QColor(0x1d, 0x33, 0x26), QColor(0x15, 0x2a, 0x1e),
          QColor(0xc9, 0xb4, 0x58), QColor(0x3d, 0x6b, 0x47), QColor(0x22, 0x45, 0x2d),
          QColor(0xf7, 0xf0, 0xc8), QColor(0xd9, 0xc0, 0x5a), QStringLiteral("DejaVu Serif"), false},
@@ -58,12 +66,12 @@ const Skin& skin(int level) {
          QColor(0xff, 0xff, 0xff), QColor(0x8c, 0xc4, 0xff), QStringLiteral("DejaVu Sans"), false},
         {4, QColor(0x7a, 0x2a, 0x3a), QColor(0x2e, 0x08, 0x12), QColor(0x24, 0x06, 0x0e),
          QColor(0xd4, 0xa2, 0x4c), QColor(0x8e, 0x1f, 0x35), QColor(0x55, 0x0c, 0x1d),
-         QColor(0xff, 0xf3, 0xd6), QColor(0xe0, 0xb0, 0x55), QStringLiteral("DejaVu Serif Condensed"),
-         true},
+         QColor(0xff, 0xf3, 0xd6), QColor(0xe0, 0xb0, 0x55),
+         QStringLiteral("DejaVu Serif Condensed"), true},
         {5, QColor(0x2c, 0x3e, 0x48), QColor(0x0c, 0x14, 0x18), QColor(0x10, 0x18, 0x1c),
          QColor(0x3f, 0xd0, 0xc4), QColor(0x6c, 0x7a, 0x82), QColor(0x2d, 0x36, 0x3c),
-         QColor(0xff, 0xff, 0xff), QColor(0x3f, 0xd0, 0xc4), QStringLiteral("DejaVu Sans Condensed"),
-         false},
+         QColor(0xff, 0xff, 0xff), QColor(0x3f, 0xd0, 0xc4),
+         QStringLiteral("DejaVu Sans Condensed"), false},
         {6, QColor(0x1b, 0x1b, 0x2e), QColor(0x04, 0x04, 0x08), QColor(0x08, 0x08, 0x10),
          QColor(0xe6, 0xc1, 0x5a), QColor(0x26, 0x26, 0x34), QColor(0x05, 0x05, 0x0a),
          QColor(0xff, 0xe9, 0xa8), QColor(0xf2, 0xcd, 0x63), QStringLiteral("DejaVu Sans"), false},
@@ -100,8 +108,8 @@ QFont fitFont(QPaintDevice* device, const QRectF& box, const QString& text, QFon
 
 } // namespace
 
-void drawFitted(QPainter& p, const QRectF& box, const QString& text, QFont f,
-                double maxPixelSize, const QColor& ink, int align) {
+void drawFitted(QPainter& p, const QRectF& box, const QString& text, QFont f, double maxPixelSize,
+                const QColor& ink, int align) {
     p.save();
     p.setFont(fitFont(p.device(), box, text, f, maxPixelSize, align));
     p.setPen(ink);
@@ -110,8 +118,7 @@ void drawFitted(QPainter& p, const QRectF& box, const QString& text, QFont f,
 }
 
 void drawFittedOutlined(QPainter& p, const QRectF& box, const QString& text, QFont f,
-                        double maxPixelSize, const QColor& ink, const QColor& outline,
-                        int align) {
+                        double maxPixelSize, const QColor& ink, const QColor& outline, int align) {
     const QFont fitted = fitFont(p.device(), box, text, f, maxPixelSize, align);
     p.save();
     p.setFont(fitted);
@@ -119,8 +126,8 @@ void drawFittedOutlined(QPainter& p, const QRectF& box, const QString& text, QFo
     halo.setAlpha(150);
     p.setPen(halo);
     const double d = std::max(0.6, fitted.pointSizeF() / 0.75 / 14.0);
-    for (const QPointF off : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d),
-                              QPointF(d, d)})
+    for (const QPointF off :
+         {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d), QPointF(d, d)})
         p.drawText(box.translated(off), align | Qt::TextWordWrap, text);
     p.setPen(ink);
     p.drawText(box, align | Qt::TextWordWrap, text);
@@ -144,7 +151,8 @@ void drawPerson(QPainter& p, QPointF feet, double h, const QColor& shirt, const 
     const double ang = (1.0 - armsUp) * 1.35 + 0.25;
     for (int side : {-1, 1}) {
         const QPointF shoulder(neck.x() + side * w * 0.42, neck.y() + h * 0.04);
-        const QPointF hand(shoulder.x() + side * std::sin(ang) * h * 0.32 * (armsUp > 0 ? 0.6 : 0.2),
+        const QPointF hand(shoulder.x() +
+                               side * std::sin(ang) * h * 0.32 * (armsUp > 0 ? 0.6 : 0.2),
                            shoulder.y() + std::cos(ang) * h * 0.32 * (armsUp > 0.5 ? -1.0 : 1.0));
         p.drawLine(shoulder, hand);
     }

@@ -20,7 +20,9 @@ namespace assetgen {
 inline constexpr int kRenderScale = 2;
 
 // Logical pixels for a length in twips.
-constexpr double twips(int t) { return t / 15.0; }
+constexpr double twips(int t) {
+    return t / 15.0;
+}
 
 // Registers the DejaVu fonts from the system font folder with the
 // application, so the offscreen platform renders the same glyphs everywhere.
@@ -46,13 +48,13 @@ class Rng {
 // condition 40, level 6 the grand modern club of condition 90.
 struct Skin {
     int level;
-    QColor sky, skyLow;      // backdrop gradient
-    QColor panel;            // content panels (drawn translucent)
-    QColor frame;            // panel and button borders
-    QColor face, faceLow;    // button face gradient
-    QColor ink;              // caption colour
-    QColor accent;           // trim, stars, highlights
-    QString family;          // typeface of the skin
+    QColor sky, skyLow;   // backdrop gradient
+    QColor panel;         // content panels (drawn translucent)
+    QColor frame;         // panel and button borders
+    QColor face, faceLow; // button face gradient
+    QColor ink;           // caption colour
+    QColor accent;        // trim, stars, highlights
+    QString family;       // typeface of the skin
     bool italic;
 };
 
@@ -66,8 +68,8 @@ inline QFont skinFont(const Skin& s, double pixelSize) {
 
 // Draws `text` centred in `box`, wrapping at spaces and shrinking the font
 // until it fits; never larger than `maxPixelSize`.
-void drawFitted(QPainter& p, const QRectF& box, const QString& text, QFont f,
-                double maxPixelSize, const QColor& ink, int align = Qt::AlignCenter);
+void drawFitted(QPainter& p, const QRectF& box, const QString& text, QFont f, double maxPixelSize,
+                const QColor& ink, int align = Qt::AlignCenter);
 
 // Same, with a soft dark (or light) outline that keeps text legible on busy art.
 void drawFittedOutlined(QPainter& p, const QRectF& box, const QString& text, QFont f,

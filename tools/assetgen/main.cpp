@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (!assetgen::loadFonts()) {
-        std::fprintf(stderr, "assetgen: the DejaVu fonts are missing (install fonts-dejavu-core)\n");
+        std::fprintf(stderr,
+                     "assetgen: the DejaVu fonts are missing (install fonts-dejavu-core)\n");
         return 1;
     }
 
@@ -101,8 +102,10 @@ int main(int argc, char** argv) {
         const std::filesystem::path dir(dataDir);
         std::filesystem::create_directories(dir);
         std::set<std::string> written;
-        for (auto& path : assetgen::writePictures(dir)) written.insert(path);
-        for (auto& path : assetgen::writeSoundFolder(dir)) written.insert(path);
+        for (auto& path : assetgen::writePictures(dir))
+            written.insert(path);
+        for (auto& path : assetgen::writeSoundFolder(dir))
+            written.insert(path);
         assetgen::writeHelpFile(dir);
         written.insert("MRVHelp");
         return checkAgainstManifest(dir, written) ? 0 : 1;

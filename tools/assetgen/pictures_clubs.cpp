@@ -30,24 +30,28 @@ const std::array<Design, 21>& designs() {
         {QColor(200, 30, 40), QColor(250, 250, 250), Pattern::Stripes, Emblem::Star, Shape::Shield},
         {QColor(20, 130, 60), QColor(250, 250, 250), Pattern::Hoops, Emblem::Ball, Shape::Round},
         {QColor(250, 205, 20), QColor(20, 20, 20), Pattern::Stripes, Emblem::Bolt, Shape::Shield},
-        {QColor(110, 180, 235), QColor(250, 250, 250), Pattern::Plain, Emblem::Anchor, Shape::Round},
+        {QColor(110, 180, 235), QColor(250, 250, 250), Pattern::Plain, Emblem::Anchor,
+         Shape::Round},
         {QColor(20, 20, 20), QColor(245, 245, 245), Pattern::Stripes, Emblem::Crown, Shape::Shield},
         {QColor(120, 20, 50), QColor(130, 190, 235), Pattern::Halves, Emblem::Tower, Shape::Shield},
         {QColor(240, 120, 20), QColor(25, 25, 25), Pattern::Sash, Emblem::Star, Shape::Round},
         {QColor(20, 35, 90), QColor(210, 30, 40), Pattern::Hoops, Emblem::Anchor, Shape::Shield},
         {QColor(245, 245, 245), QColor(20, 20, 20), Pattern::Sash, Emblem::Ball, Shape::Shield},
-        {QColor(100, 40, 140), QColor(245, 245, 245), Pattern::Chevron, Emblem::Crown, Shape::Round},
+        {QColor(100, 40, 140), QColor(245, 245, 245), Pattern::Chevron, Emblem::Crown,
+         Shape::Round},
         {QColor(190, 20, 30), QColor(20, 20, 20), Pattern::Stripes, Emblem::Bolt, Shape::Shield},
         {QColor(15, 85, 45), QColor(245, 210, 40), Pattern::Halves, Emblem::Tower, Shape::Round},
         {QColor(30, 70, 180), QColor(250, 250, 250), Pattern::Sash, Emblem::Star, Shape::Shield},
         {QColor(110, 20, 30), QColor(225, 180, 70), Pattern::Plain, Emblem::Crown, Shape::Shield},
         {QColor(20, 140, 140), QColor(250, 250, 250), Pattern::Hoops, Emblem::Anchor, Shape::Round},
-        {QColor(120, 125, 130), QColor(200, 25, 35), Pattern::Quarters, Emblem::Ball, Shape::Shield},
+        {QColor(120, 125, 130), QColor(200, 25, 35), Pattern::Quarters, Emblem::Ball,
+         Shape::Shield},
         {QColor(250, 215, 30), QColor(25, 60, 160), Pattern::Stripes, Emblem::Star, Shape::Round},
         // The default club: deep blue and gold.
         {QColor(18, 45, 120), QColor(235, 190, 60), Pattern::Chevron, Emblem::Ball, Shape::Shield},
         {QColor(235, 120, 170), QColor(25, 25, 25), Pattern::Plain, Emblem::Bolt, Shape::Round},
-        {QColor(110, 70, 40), QColor(240, 225, 190), Pattern::Quarters, Emblem::Tower, Shape::Shield},
+        {QColor(110, 70, 40), QColor(240, 225, 190), Pattern::Quarters, Emblem::Tower,
+         Shape::Shield},
         {QColor(150, 210, 40), QColor(20, 35, 80), Pattern::Sash, Emblem::Crown, Shape::Round},
     }};
     return all;
@@ -63,11 +67,13 @@ void fillPattern(QPainter& p, const QRectF& a, const Design& d) {
         break;
     case Pattern::Stripes:
         for (int k = 1; k < 7; k += 2)
-            p.drawRect(QRectF(a.left() + a.width() * k / 7.0, a.top(), a.width() / 7.0, a.height()));
+            p.drawRect(
+                QRectF(a.left() + a.width() * k / 7.0, a.top(), a.width() / 7.0, a.height()));
         break;
     case Pattern::Hoops:
         for (int k = 1; k < 7; k += 2)
-            p.drawRect(QRectF(a.left(), a.top() + a.height() * k / 7.0, a.width(), a.height() / 7.0));
+            p.drawRect(
+                QRectF(a.left(), a.top() + a.height() * k / 7.0, a.width(), a.height() / 7.0));
         break;
     case Pattern::Halves:
         p.drawRect(QRectF(a.center().x(), a.top(), a.width() / 2, a.height()));
@@ -82,10 +88,10 @@ void fillPattern(QPainter& p, const QRectF& a, const Design& d) {
     }
     case Pattern::Chevron: {
         const double y = a.top() + a.height() * 0.25, t = a.height() * 0.16;
-        p.drawPolygon(QPolygonF({QPointF(a.left(), y), QPointF(a.center().x(), y + a.height() * 0.25),
-                                 QPointF(a.right(), y), QPointF(a.right(), y + t),
-                                 QPointF(a.center().x(), y + a.height() * 0.25 + t),
-                                 QPointF(a.left(), y + t)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(a.left(), y), QPointF(a.center().x(), y + a.height() * 0.25),
+             QPointF(a.right(), y), QPointF(a.right(), y + t),
+             QPointF(a.center().x(), y + a.height() * 0.25 + t), QPointF(a.left(), y + t)}));
         break;
     }
     case Pattern::Quarters:
@@ -112,34 +118,35 @@ void drawEmblem(QPainter& p, QPointF c, double r, const Design& d) {
         drawBall(p, c, r * 0.68);
         break;
     case Emblem::Crown:
-        p.drawPolygon(QPolygonF({QPointF(c.x() - r * 0.6, c.y() + r * 0.35),
-                                 QPointF(c.x() - r * 0.6, c.y() - r * 0.35),
-                                 QPointF(c.x() - r * 0.3, c.y()), QPointF(c.x(), c.y() - r * 0.5),
-                                 QPointF(c.x() + r * 0.3, c.y()),
-                                 QPointF(c.x() + r * 0.6, c.y() - r * 0.35),
-                                 QPointF(c.x() + r * 0.6, c.y() + r * 0.35)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(c.x() - r * 0.6, c.y() + r * 0.35), QPointF(c.x() - r * 0.6, c.y() - r * 0.35),
+             QPointF(c.x() - r * 0.3, c.y()), QPointF(c.x(), c.y() - r * 0.5),
+             QPointF(c.x() + r * 0.3, c.y()), QPointF(c.x() + r * 0.6, c.y() - r * 0.35),
+             QPointF(c.x() + r * 0.6, c.y() + r * 0.35)}));
         break;
     case Emblem::Anchor: {
         p.setPen(QPen(ink, r * 0.14, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawLine(QPointF(c.x(), c.y() - r * 0.5), QPointF(c.x(), c.y() + r * 0.55));
-        p.drawLine(QPointF(c.x() - r * 0.3, c.y() - r * 0.25), QPointF(c.x() + r * 0.3, c.y() - r * 0.25));
+        p.drawLine(QPointF(c.x() - r * 0.3, c.y() - r * 0.25),
+                   QPointF(c.x() + r * 0.3, c.y() - r * 0.25));
         p.drawArc(QRectF(c.x() - r * 0.55, c.y() - r * 0.25, r * 1.1, r * 0.8), 200 * 16, 140 * 16);
         p.drawEllipse(QPointF(c.x(), c.y() - r * 0.6), r * 0.12, r * 0.12);
         break;
     }
     case Emblem::Bolt:
-        p.drawPolygon(QPolygonF({QPointF(c.x() + r * 0.15, c.y() - r * 0.75),
-                                 QPointF(c.x() - r * 0.4, c.y() + r * 0.1), QPointF(c.x(), c.y() + r * 0.05),
-                                 QPointF(c.x() - r * 0.15, c.y() + r * 0.75),
-                                 QPointF(c.x() + r * 0.4, c.y() - r * 0.1), QPointF(c.x(), c.y() - r * 0.05)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(c.x() + r * 0.15, c.y() - r * 0.75), QPointF(c.x() - r * 0.4, c.y() + r * 0.1),
+             QPointF(c.x(), c.y() + r * 0.05), QPointF(c.x() - r * 0.15, c.y() + r * 0.75),
+             QPointF(c.x() + r * 0.4, c.y() - r * 0.1), QPointF(c.x(), c.y() - r * 0.05)}));
         break;
     case Emblem::Tower:
         p.drawRect(QRectF(c.x() - r * 0.3, c.y() - r * 0.3, r * 0.6, r * 0.85));
         for (int k = 0; k < 3; ++k)
             p.drawRect(QRectF(c.x() - r * 0.42 + k * r * 0.33, c.y() - r * 0.55, r * 0.2, r * 0.3));
         p.setBrush(d.primary);
-        p.drawRoundedRect(QRectF(c.x() - r * 0.1, c.y() + r * 0.2, r * 0.2, r * 0.35), r * 0.1, r * 0.1);
+        p.drawRoundedRect(QRectF(c.x() - r * 0.1, c.y() + r * 0.2, r * 0.2, r * 0.35), r * 0.1,
+                          r * 0.1);
         break;
     }
     p.restore();
@@ -171,18 +178,21 @@ void drawBadge(QPainter& p, const QRectF& b, const Design& d, int number) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline);
     p.setPen(QPen(QColor(235, 190, 60), b.width() * 0.02));
-    p.drawPath(badgeOutline(b.adjusted(b.width() * 0.06, b.width() * 0.06, -b.width() * 0.06,
-                                       -b.width() * 0.06),
-                            d.shape));
+    p.drawPath(badgeOutline(
+        b.adjusted(b.width() * 0.06, b.width() * 0.06, -b.width() * 0.06, -b.width() * 0.06),
+        d.shape));
     const double r = b.width() * 0.24;
-    drawEmblem(p, QPointF(b.center().x(), b.top() + b.height() * (d.shape == Shape::Round ? 0.45 : 0.42)), r, d);
+    drawEmblem(
+        p, QPointF(b.center().x(), b.top() + b.height() * (d.shape == Shape::Round ? 0.45 : 0.42)),
+        r, d);
     // A small stars row tells the designs apart even in greyscale.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 190, 60));
     const int stars = 1 + number % 3;
     for (int k = 0; k < stars; ++k)
-        drawStar(p, QPointF(b.center().x() + (k - (stars - 1) / 2.0) * b.width() * 0.12,
-                            b.top() + b.height() * 0.12),
+        drawStar(p,
+                 QPointF(b.center().x() + (k - (stars - 1) / 2.0) * b.width() * 0.12,
+                         b.top() + b.height() * 0.12),
                  b.width() * 0.05, b.width() * 0.02);
     p.restore();
 }
@@ -249,27 +259,31 @@ void drawScarf(QPainter& p, const QSizeF& size, const Design& d, int number) {
     // Knitted blocks in the two colours, the pattern's idea carried across.
     const int blocks = 7;
     for (int k = 0; k < blocks; ++k) {
-        const QRectF blk(band.left() + band.width() * k / blocks, band.top(), band.width() / blocks + 0.5,
-                         band.height());
+        const QRectF blk(band.left() + band.width() * k / blocks, band.top(),
+                         band.width() / blocks + 0.5, band.height());
         p.fillRect(blk, k % 2 ? d.secondary : d.primary);
     }
     if (d.pattern == Pattern::Hoops || d.pattern == Pattern::Stripes) {
         p.setPen(QPen(d.primary, h * 0.05));
-        p.drawLine(QPointF(band.left(), band.top() + h * 0.08), QPointF(band.right(), band.top() + h * 0.08));
+        p.drawLine(QPointF(band.left(), band.top() + h * 0.08),
+                   QPointF(band.right(), band.top() + h * 0.08));
         p.drawLine(QPointF(band.left(), band.bottom() - h * 0.08),
                    QPointF(band.right(), band.bottom() - h * 0.08));
     }
     // Knit texture.
     p.setPen(QPen(QColor(0, 0, 0, 28), 0.5));
-    for (double x = band.left(); x < band.right(); x += 2) p.drawLine(QPointF(x, band.top()), QPointF(x, band.bottom()));
+    for (double x = band.left(); x < band.right(); x += 2)
+        p.drawLine(QPointF(x, band.top()), QPointF(x, band.bottom()));
     p.restore();
     // The emblem sits in the middle block, the badge at both ends.
     drawEmblem(p, band.center(), band.height() * 0.36, d);
-    drawBadge(p, QRectF(band.left() + band.width() / blocks * 0.5 - band.height() * 0.28,
-                        band.top() + band.height() * 0.14, band.height() * 0.56, band.height() * 0.72),
+    drawBadge(p,
+              QRectF(band.left() + band.width() / blocks * 0.5 - band.height() * 0.28,
+                     band.top() + band.height() * 0.14, band.height() * 0.56, band.height() * 0.72),
               d, number);
-    drawBadge(p, QRectF(band.right() - band.width() / blocks * 0.5 - band.height() * 0.28,
-                        band.top() + band.height() * 0.14, band.height() * 0.56, band.height() * 0.72),
+    drawBadge(p,
+              QRectF(band.right() - band.width() / blocks * 0.5 - band.height() * 0.28,
+                     band.top() + band.height() * 0.14, band.height() * 0.56, band.height() * 0.72),
               d, number);
 }
 
@@ -284,8 +298,9 @@ std::vector<Picture> clubDesignPictures() {
         pictures.push_back({"Clubs" + image, QSizeF(twips(1545), twips(2100)),
                             [d, n](QPainter& p, const QSizeF& size) {
                                 p.fillRect(QRectF(QPointF(0, 0), size), QColor(235, 232, 226));
-                                drawBadge(p, QRectF(size.width() * 0.06, size.height() * 0.06,
-                                                    size.width() * 0.88, size.height() * 0.86),
+                                drawBadge(p,
+                                          QRectF(size.width() * 0.06, size.height() * 0.06,
+                                                 size.width() * 0.88, size.height() * 0.86),
                                           d, n);
                             }});
         pictures.push_back({"shirts" + image, QSizeF(twips(1800), twips(1800)),

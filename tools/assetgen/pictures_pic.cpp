@@ -17,7 +17,9 @@ const QString kSans = QStringLiteral("DejaVu Sans");
 const QString kSansCond = QStringLiteral("DejaVu Sans Condensed");
 const QString kSerif = QStringLiteral("DejaVu Serif");
 
-QRectF area(const QSizeF& s) { return QRectF(QPointF(0, 0), s); }
+QRectF area(const QSizeF& s) {
+    return QRectF(QPointF(0, 0), s);
+}
 
 void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
     QLinearGradient g(0, r.top(), 0, r.bottom());
@@ -33,8 +35,8 @@ const QColor kSkinTones[] = {QColor(240, 200, 170), QColor(215, 170, 130), QColo
 
 struct Face {
     QColor backdrop, skinTone, hair, suit, tie;
-    double width;     // head width relative to height
-    int hairStyle;    // 0 bald with a ring, 1 slicked back, 2 curly, 3 side parting
+    double width;  // head width relative to height
+    int hairStyle; // 0 bald with a ring, 1 slicked back, 2 curly, 3 side parting
     bool moustache, beard, glasses, sunglasses, cigar;
 };
 
@@ -49,10 +51,11 @@ void drawFace(QPainter& p, const QSizeF& size, const Face& f) {
     p.setBrush(f.suit);
     p.drawEllipse(QRectF(w * 0.05, h * 0.78, w * 0.9, h * 0.6));
     p.setBrush(QColor(245, 245, 245));
-    p.drawPolygon(QPolygonF({QPointF(w * 0.38, h * 0.8), QPointF(w * 0.62, h * 0.8), QPointF(w * 0.5, h * 1.0)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(w * 0.38, h * 0.8), QPointF(w * 0.62, h * 0.8), QPointF(w * 0.5, h * 1.0)}));
     p.setBrush(f.tie);
-    p.drawPolygon(QPolygonF({QPointF(w * 0.47, h * 0.82), QPointF(w * 0.53, h * 0.82), QPointF(w * 0.55, h * 1.0),
-                             QPointF(w * 0.45, h * 1.0)}));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.47, h * 0.82), QPointF(w * 0.53, h * 0.82),
+                             QPointF(w * 0.55, h * 1.0), QPointF(w * 0.45, h * 1.0)}));
     // Neck and head.
     p.setBrush(f.skinTone.darker(110));
     p.drawRect(QRectF(w * 0.42, h * 0.62, w * 0.16, h * 0.2));
@@ -73,13 +76,15 @@ void drawFace(QPainter& p, const QSizeF& size, const Face& f) {
         break;
     case 2:
         for (int k = 0; k < 9; ++k)
-            p.drawEllipse(QPointF(head.left() + head.width() * (0.1 + 0.1 * k), head.top() + h * 0.03 + (k % 2) * h * 0.03),
+            p.drawEllipse(QPointF(head.left() + head.width() * (0.1 + 0.1 * k),
+                                  head.top() + h * 0.03 + (k % 2) * h * 0.03),
                           w * 0.07, h * 0.07);
         break;
     default:
         p.drawChord(head.adjusted(-w * 0.01, -h * 0.02, w * 0.01, 0), 10 * 16, 165 * 16);
         p.setBrush(f.skinTone);
-        p.drawRect(QRectF(head.left() + head.width() * 0.3, head.top() + h * 0.06, w * 0.012, h * 0.05));
+        p.drawRect(
+            QRectF(head.left() + head.width() * 0.3, head.top() + h * 0.06, w * 0.012, h * 0.05));
         break;
     }
     // Eyes and brows.
@@ -88,17 +93,22 @@ void drawFace(QPainter& p, const QSizeF& size, const Face& f) {
     p.setBrush(QColor(40, 30, 25));
     for (int side : {-1, 1}) {
         p.drawEllipse(QPointF(head.center().x() + side * ex, eyeY), w * 0.022, h * 0.018);
-        p.setPen(QPen(f.hair.lightness() > 200 ? QColor(90, 90, 90) : f.hair, h * 0.018, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(head.center().x() + side * ex - w * 0.05, eyeY - h * 0.05 - side * h * 0.005),
-                   QPointF(head.center().x() + side * ex + w * 0.05, eyeY - h * 0.05 + side * h * 0.005));
+        p.setPen(QPen(f.hair.lightness() > 200 ? QColor(90, 90, 90) : f.hair, h * 0.018,
+                      Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(
+            QPointF(head.center().x() + side * ex - w * 0.05, eyeY - h * 0.05 - side * h * 0.005),
+            QPointF(head.center().x() + side * ex + w * 0.05, eyeY - h * 0.05 + side * h * 0.005));
         p.setPen(Qt::NoPen);
     }
     if (f.glasses || f.sunglasses) {
         p.setPen(QPen(QColor(30, 30, 30), h * 0.012));
         p.setBrush(f.sunglasses ? QColor(15, 15, 20) : QColor(255, 255, 255, 30));
         for (int side : {-1, 1})
-            p.drawRoundedRect(QRectF(head.center().x() + side * ex - w * 0.075, eyeY - h * 0.04, w * 0.15, h * 0.08), 3, 3);
-        p.drawLine(QPointF(head.center().x() - ex + w * 0.075, eyeY), QPointF(head.center().x() + ex - w * 0.075, eyeY));
+            p.drawRoundedRect(QRectF(head.center().x() + side * ex - w * 0.075, eyeY - h * 0.04,
+                                     w * 0.15, h * 0.08),
+                              3, 3);
+        p.drawLine(QPointF(head.center().x() - ex + w * 0.075, eyeY),
+                   QPointF(head.center().x() + ex - w * 0.075, eyeY));
         p.setPen(Qt::NoPen);
     }
     // Nose and mouth.
@@ -111,12 +121,15 @@ void drawFace(QPainter& p, const QSizeF& size, const Face& f) {
     }
     if (f.moustache) {
         p.setBrush(f.hair.lightness() > 200 ? QColor(200, 200, 200) : f.hair);
-        p.drawEllipse(QPointF(head.center().x() - w * 0.05, mouthY - h * 0.04), w * 0.06, h * 0.022);
-        p.drawEllipse(QPointF(head.center().x() + w * 0.05, mouthY - h * 0.04), w * 0.06, h * 0.022);
+        p.drawEllipse(QPointF(head.center().x() - w * 0.05, mouthY - h * 0.04), w * 0.06,
+                      h * 0.022);
+        p.drawEllipse(QPointF(head.center().x() + w * 0.05, mouthY - h * 0.04), w * 0.06,
+                      h * 0.022);
     }
     p.setPen(QPen(QColor(120, 40, 40), h * 0.014, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(head.center().x() - w * 0.07, mouthY - h * 0.04, w * 0.14, h * 0.05), 200 * 16, 140 * 16);
+    p.drawArc(QRectF(head.center().x() - w * 0.07, mouthY - h * 0.04, w * 0.14, h * 0.05), 200 * 16,
+              140 * 16);
     if (f.cigar) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(100, 60, 30));
@@ -130,17 +143,23 @@ void drawFace(QPainter& p, const QSizeF& size, const Face& f) {
 
 const Face kFaces[6] = {
     // The cigar-smoking old hand.
-    {QColor(120, 40, 40), kSkinTones[1], QColor(210, 210, 210), QColor(40, 40, 45), QColor(170, 20, 30), 0.56, 0, true, false, false, false, true},
+    {QColor(120, 40, 40), kSkinTones[1], QColor(210, 210, 210), QColor(40, 40, 45),
+     QColor(170, 20, 30), 0.56, 0, true, false, false, false, true},
     // The young shipping heir with sunglasses.
-    {QColor(30, 80, 130), kSkinTones[0], QColor(30, 20, 15), QColor(230, 230, 225), QColor(40, 60, 140), 0.5, 1, false, false, false, true, false},
+    {QColor(30, 80, 130), kSkinTones[0], QColor(30, 20, 15), QColor(230, 230, 225),
+     QColor(40, 60, 140), 0.5, 1, false, false, false, true, false},
     // The jovial businessman with curls and a moustache.
-    {QColor(50, 110, 60), kSkinTones[2], QColor(45, 30, 20), QColor(70, 50, 40), QColor(210, 170, 40), 0.62, 2, true, false, false, false, false},
+    {QColor(50, 110, 60), kSkinTones[2], QColor(45, 30, 20), QColor(70, 50, 40),
+     QColor(210, 170, 40), 0.62, 2, true, false, false, false, false},
     // The grey accountant with glasses.
-    {QColor(90, 90, 110), kSkinTones[0], QColor(150, 150, 150), QColor(50, 60, 80), QColor(120, 30, 60), 0.52, 3, false, false, true, false, false},
+    {QColor(90, 90, 110), kSkinTones[0], QColor(150, 150, 150), QColor(50, 60, 80),
+     QColor(120, 30, 60), 0.52, 3, false, false, true, false, false},
     // The bearded shipowner.
-    {QColor(130, 100, 40), kSkinTones[3], QColor(25, 20, 20), QColor(20, 25, 50), QColor(230, 230, 230), 0.58, 1, false, true, false, false, false},
+    {QColor(130, 100, 40), kSkinTones[3], QColor(25, 20, 20), QColor(20, 25, 50),
+     QColor(230, 230, 230), 0.58, 1, false, true, false, false, false},
     // The bald strongman with sunglasses and a cigar.
-    {QColor(70, 40, 100), kSkinTones[2], QColor(20, 20, 20), QColor(15, 15, 15), QColor(200, 150, 40), 0.6, 0, true, false, false, true, true},
+    {QColor(70, 40, 100), kSkinTones[2], QColor(20, 20, 20), QColor(15, 15, 15),
+     QColor(200, 150, 40), 0.6, 0, true, false, false, true, true},
 };
 
 // ---------------------------------------------------------------- scenes
@@ -153,7 +172,8 @@ void drawTitle(QPainter& p, const QSizeF& size) {
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 120; ++k) {
         p.setBrush(QColor(255, 255, 255, 60 + rng.below(150)));
-        p.drawEllipse(QPointF(rng.range(0, size.width()), rng.range(0, size.height() * 0.35)), 0.7, 0.7);
+        p.drawEllipse(QPointF(rng.range(0, size.width()), rng.range(0, size.height() * 0.35)), 0.7,
+                      0.7);
     }
     // The floodlit ground in the lower half (the grand arena).
     QRectF ground(0, size.height() * 0.38, size.width(), size.height() * 0.62);
@@ -165,7 +185,9 @@ void drawTitle(QPainter& p, const QSizeF& size) {
     p.fillRect(ground, g);
     for (int k = 0; k < 700; ++k) {
         p.setBrush(QColor(160 + rng.below(90), 160 + rng.below(90), 160 + rng.below(90), 180));
-        p.drawEllipse(QPointF(rng.range(0, size.width()), rng.range(ground.top() + 4, ground.top() + ground.height() * 0.44)), 1.2, 1.2);
+        p.drawEllipse(QPointF(rng.range(0, size.width()),
+                              rng.range(ground.top() + 4, ground.top() + ground.height() * 0.44)),
+                      1.2, 1.2);
     }
     for (int k = 0; k < 4; ++k) {
         const QPointF lamp(size.width() * (0.08 + 0.28 * k), size.height() * 0.3);
@@ -177,9 +199,11 @@ void drawTitle(QPainter& p, const QSizeF& size) {
     }
     // Logo.
     const QRectF logo(0, size.height() * 0.06, size.width(), size.height() * 0.22);
-    drawFittedOutlined(p, logo, QStringLiteral("ZELVORIA"), font(kSerif, 96), 96, QColor(242, 205, 99), QColor(0, 0, 0));
+    drawFittedOutlined(p, logo, QStringLiteral("ZELVORIA"), font(kSerif, 96), 96,
+                       QColor(242, 205, 99), QColor(0, 0, 0));
     drawFittedOutlined(p, QRectF(0, logo.bottom(), size.width(), size.height() * 0.07),
-                       QStringLiteral("Πρόεδρος ποδοσφαιρικής ομάδας"), font(kSans, 26), 26, QColor(255, 255, 255), QColor(0, 0, 0));
+                       QStringLiteral("Πρόεδρος ποδοσφαιρικής ομάδας"), font(kSans, 26), 26,
+                       QColor(255, 255, 255), QColor(0, 0, 0));
     drawBall(p, QPointF(size.width() * 0.5, size.height() * 0.8), size.height() * 0.08);
     addVignette(p, r, 160);
 }
@@ -187,21 +211,25 @@ void drawTitle(QPainter& p, const QSizeF& size) {
 void drawDressingRoom(QPainter& p, const QSizeF& size, bool referee) {
     Rng rng(referee ? "refroom" : "clubroom");
     const double w = size.width(), h = size.height();
-    verticalGradient(p, area(size), referee ? QColor(90, 95, 85) : QColor(190, 185, 170), referee ? QColor(50, 52, 48) : QColor(120, 115, 100));
+    verticalGradient(p, area(size), referee ? QColor(90, 95, 85) : QColor(190, 185, 170),
+                     referee ? QColor(50, 52, 48) : QColor(120, 115, 100));
     // Tiled floor.
     p.fillRect(QRectF(0, h * 0.78, w, h * 0.22), QColor(150, 140, 120));
     p.setPen(QPen(QColor(90, 85, 75), 0.6));
-    for (double x = 0; x < w; x += 12) p.drawLine(QPointF(x, h * 0.78), QPointF(x - 20, h));
+    for (double x = 0; x < w; x += 12)
+        p.drawLine(QPointF(x, h * 0.78), QPointF(x - 20, h));
     // Lockers or hooks with kit.
     const int lockers = referee ? 3 : 7;
     for (int k = 0; k < lockers; ++k) {
-        const QRectF locker(w * 0.04 + k * (w * 0.92 / lockers), h * 0.1, w * 0.92 / lockers - 4, h * 0.55);
+        const QRectF locker(w * 0.04 + k * (w * 0.92 / lockers), h * 0.1, w * 0.92 / lockers - 4,
+                            h * 0.55);
         p.setPen(QPen(QColor(40, 40, 40), 1));
         p.setBrush(referee ? QColor(70, 75, 70) : QColor(70, 100, 150));
         p.drawRect(locker);
         // Hanging shirt.
         QPainterPath shirt;
-        const double cx = locker.center().x(), top = locker.top() + locker.height() * 0.12, sw = locker.width() * 0.7;
+        const double cx = locker.center().x(), top = locker.top() + locker.height() * 0.12,
+                     sw = locker.width() * 0.7;
         shirt.moveTo(cx - sw * 0.25, top);
         shirt.lineTo(cx + sw * 0.25, top);
         shirt.lineTo(cx + sw * 0.5, top + sw * 0.25);
@@ -211,12 +239,14 @@ void drawDressingRoom(QPainter& p, const QSizeF& size, bool referee) {
         shirt.lineTo(cx - sw * 0.32, top + sw * 0.35);
         shirt.lineTo(cx - sw * 0.5, top + sw * 0.25);
         shirt.closeSubpath();
-        p.setBrush(referee ? QColor(25, 25, 25) : (k % 2 ? QColor(200, 30, 40) : QColor(240, 240, 240)));
+        p.setBrush(referee ? QColor(25, 25, 25)
+                           : (k % 2 ? QColor(200, 30, 40) : QColor(240, 240, 240)));
         p.drawPath(shirt);
         if (!referee) {
             p.setPen(QColor(20, 20, 20));
             p.setFont(font(kSans, sw * 0.35));
-            p.drawText(QRectF(cx - sw * 0.3, top + sw * 0.35, sw * 0.6, sw * 0.6), Qt::AlignCenter, QString::number(k + 2));
+            p.drawText(QRectF(cx - sw * 0.3, top + sw * 0.35, sw * 0.6, sw * 0.6), Qt::AlignCenter,
+                       QString::number(k + 2));
         }
     }
     // Bench.
@@ -259,11 +289,13 @@ void drawDressingRoom(QPainter& p, const QSizeF& size, bool referee) {
 void drawTrophy(QPainter& p, const QSizeF& size, bool champions) {
     const QRectF r = area(size);
     Rng rng(champions ? "cupcl" : "cupuefa");
-    verticalGradient(p, r, champions ? QColor(10, 15, 60) : QColor(20, 60, 120), champions ? QColor(0, 0, 15) : QColor(5, 20, 50));
+    verticalGradient(p, r, champions ? QColor(10, 15, 60) : QColor(20, 60, 120),
+                     champions ? QColor(0, 0, 15) : QColor(5, 20, 50));
     p.setPen(Qt::NoPen);
     // Confetti.
     for (int k = 0; k < 120; ++k) {
-        static const QColor c[] = {QColor(240, 200, 60), QColor(230, 60, 60), QColor(255, 255, 255), QColor(80, 160, 240)};
+        static const QColor c[] = {QColor(240, 200, 60), QColor(230, 60, 60), QColor(255, 255, 255),
+                                   QColor(80, 160, 240)};
         p.setBrush(c[k % 4]);
         p.drawRect(QRectF(rng.range(0, size.width()), rng.range(0, size.height()), 2, 1.2));
     }
@@ -276,11 +308,15 @@ void drawTrophy(QPainter& p, const QSizeF& size, bool champions) {
         p.setBrush(QColor(255, 255, 255));
         for (int k = 0; k < 8; ++k) {
             const double a = k * M_PI / 4;
-            drawStar(p, QPointF(r.center().x() + std::cos(a) * size.width() * 0.4, r.center().y() + std::sin(a) * size.height() * 0.4),
+            drawStar(p,
+                     QPointF(r.center().x() + std::cos(a) * size.width() * 0.4,
+                             r.center().y() + std::sin(a) * size.height() * 0.4),
                      size.width() * 0.035, size.width() * 0.014);
         }
     }
-    drawCup(p, QRectF(size.width() * 0.27, size.height() * 0.12, size.width() * 0.46, size.height() * 0.76),
+    drawCup(p,
+            QRectF(size.width() * 0.27, size.height() * 0.12, size.width() * 0.46,
+                   size.height() * 0.76),
             champions ? QColor(215, 215, 225) : QColor(200, 170, 90), champions);
 }
 
@@ -298,8 +334,10 @@ void drawPrison(QPainter& p, const QSizeF& size) {
     p.setPen(QPen(QColor(200, 200, 190), 1));
     for (int k = 0; k < 13; ++k) {
         const double x = w * 0.6 + (k % 5) * 4 + (k / 5) * 26;
-        if (k % 5 == 4) p.drawLine(QPointF(x - 17, h * 0.42), QPointF(x + 1, h * 0.36));
-        else p.drawLine(QPointF(x, h * 0.35), QPointF(x, h * 0.43));
+        if (k % 5 == 4)
+            p.drawLine(QPointF(x - 17, h * 0.42), QPointF(x + 1, h * 0.36));
+        else
+            p.drawLine(QPointF(x, h * 0.35), QPointF(x, h * 0.43));
     }
     // Bars in front of everything.
     for (int k = 0; k < 9; ++k) {
@@ -333,23 +371,26 @@ void drawMurder(QPainter& p, const QSizeF& size) {
     const QPointF o(w * 0.3, h * 0.7);
     body.addEllipse(o + QPointF(0, 0), w * 0.04, h * 0.05);
     p.drawPath(body);
-    p.drawPolyline(QPolygonF({o + QPointF(w * 0.04, -h * 0.03), o + QPointF(w * 0.12, -h * 0.12), o + QPointF(w * 0.16, -h * 0.05),
-                              o + QPointF(w * 0.34, -h * 0.06), o + QPointF(w * 0.46, -h * 0.14), o + QPointF(w * 0.48, -h * 0.09),
-                              o + QPointF(w * 0.36, 0), o + QPointF(w * 0.48, h * 0.08), o + QPointF(w * 0.46, h * 0.13),
-                              o + QPointF(w * 0.32, h * 0.06), o + QPointF(w * 0.16, h * 0.07), o + QPointF(w * 0.1, h * 0.15),
+    p.drawPolyline(QPolygonF({o + QPointF(w * 0.04, -h * 0.03), o + QPointF(w * 0.12, -h * 0.12),
+                              o + QPointF(w * 0.16, -h * 0.05), o + QPointF(w * 0.34, -h * 0.06),
+                              o + QPointF(w * 0.46, -h * 0.14), o + QPointF(w * 0.48, -h * 0.09),
+                              o + QPointF(w * 0.36, 0), o + QPointF(w * 0.48, h * 0.08),
+                              o + QPointF(w * 0.46, h * 0.13), o + QPointF(w * 0.32, h * 0.06),
+                              o + QPointF(w * 0.16, h * 0.07), o + QPointF(w * 0.1, h * 0.15),
                               o + QPointF(w * 0.05, h * 0.12), o + QPointF(w * 0.04, h * 0.03)}));
     // Evidence markers and tape.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 200, 30));
     for (int k = 0; k < 3; ++k)
-        p.drawPolygon(QPolygonF({QPointF(w * (0.2 + 0.25 * k), h * 0.92), QPointF(w * (0.23 + 0.25 * k), h * 0.92),
+        p.drawPolygon(QPolygonF({QPointF(w * (0.2 + 0.25 * k), h * 0.92),
+                                 QPointF(w * (0.23 + 0.25 * k), h * 0.92),
                                  QPointF(w * (0.215 + 0.25 * k), h * 0.86)}));
     p.save();
     p.translate(0, h * 0.35);
     p.rotate(-6);
     p.fillRect(QRectF(-10, 0, w + 20, h * 0.05), QColor(250, 210, 20));
-    drawFitted(p, QRectF(0, 0, w, h * 0.05), QStringLiteral("ΑΣΤΥΝΟΜΙΑ · ΜΗΝ ΠΕΡΝΑΤΕ · ΑΣΤΥΝΟΜΙΑ"), font(kSansCond, 9), 9,
-               QColor(20, 20, 20));
+    drawFitted(p, QRectF(0, 0, w, h * 0.05), QStringLiteral("ΑΣΤΥΝΟΜΙΑ · ΜΗΝ ΠΕΡΝΑΤΕ · ΑΣΤΥΝΟΜΙΑ"),
+               font(kSansCond, 9), 9, QColor(20, 20, 20));
     p.restore();
     addGrain(p, area(size), rng, 800, 40);
 }
@@ -361,7 +402,9 @@ void drawBankruptcy(QPainter& p, const QSizeF& size) {
     // Locked stadium gate.
     p.fillRect(QRectF(w * 0.1, h * 0.2, w * 0.8, h * 0.7), QColor(70, 70, 75));
     p.setPen(QPen(QColor(30, 30, 30), 2.5));
-    for (int k = 0; k <= 12; ++k) p.drawLine(QPointF(w * (0.12 + k * 0.063), h * 0.22), QPointF(w * (0.12 + k * 0.063), h * 0.88));
+    for (int k = 0; k <= 12; ++k)
+        p.drawLine(QPointF(w * (0.12 + k * 0.063), h * 0.22),
+                   QPointF(w * (0.12 + k * 0.063), h * 0.88));
     p.setPen(QPen(QColor(120, 120, 125), 3));
     p.drawLine(QPointF(w * 0.3, h * 0.55), QPointF(w * 0.7, h * 0.58));
     p.setPen(Qt::NoPen);
@@ -385,7 +428,8 @@ void drawBankruptcy(QPainter& p, const QSizeF& size) {
     p.setPen(QPen(QColor(200, 20, 20, 220), 3));
     p.setBrush(QColor(255, 255, 255, 40));
     p.drawRect(stamp);
-    drawFitted(p, stamp.adjusted(4, 2, -4, -2), QStringLiteral("ΠΤΩΧΕΥΣΗ"), font(kSerif, 40), 40, QColor(200, 20, 20, 230));
+    drawFitted(p, stamp.adjusted(4, 2, -4, -2), QStringLiteral("ΠΤΩΧΕΥΣΗ"), font(kSerif, 40), 40,
+               QColor(200, 20, 20, 230));
     p.restore();
 }
 
@@ -407,11 +451,15 @@ void drawElections(QPainter& p, const QSizeF& size) {
     p.drawLine(QPointF(-w * 0.03, -h * 0.02), QPointF(-w * 0.005, h * 0.02));
     p.drawLine(QPointF(-w * 0.005, h * 0.02), QPointF(w * 0.04, -h * 0.06));
     p.restore();
-    drawFitted(p, QRectF(w * 0.3, h * 0.58, w * 0.4, h * 0.22), QStringLiteral("ΕΚΛΟΓΕΣ"), font(kSerif, 30), 30, QColor(20, 40, 90));
+    drawFitted(p, QRectF(w * 0.3, h * 0.58, w * 0.4, h * 0.22), QStringLiteral("ΕΚΛΟΓΕΣ"),
+               font(kSerif, 30), 30, QColor(20, 40, 90));
     // Results chart: your party's bar falls.
     const double bars[] = {0.7, 0.45, 0.2};
     const QColor barColours[] = {QColor(20, 120, 60), QColor(200, 40, 40), QColor(120, 120, 120)};
-    for (int k = 0; k < 3; ++k) p.fillRect(QRectF(w * (0.05 + 0.06 * k), h * (0.9 - bars[k] * 0.6), w * 0.045, h * bars[k] * 0.6), barColours[k]);
+    for (int k = 0; k < 3; ++k)
+        p.fillRect(
+            QRectF(w * (0.05 + 0.06 * k), h * (0.9 - bars[k] * 0.6), w * 0.045, h * bars[k] * 0.6),
+            barColours[k]);
     p.setPen(QPen(QColor(200, 20, 20), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(w * 0.78, h * 0.25), QPointF(w * 0.92, h * 0.75));
     p.drawLine(QPointF(w * 0.92, h * 0.75), QPointF(w * 0.88, h * 0.65));
@@ -426,21 +474,26 @@ void drawOil(QPainter& p, const QSizeF& size) {
     // Tanker at night on the sea.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 40, 45));
-    p.drawPolygon(QPolygonF({QPointF(w * 0.05, h * 0.55), QPointF(w * 0.7, h * 0.55), QPointF(w * 0.65, h * 0.66), QPointF(w * 0.09, h * 0.66)}));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.05, h * 0.55), QPointF(w * 0.7, h * 0.55),
+                             QPointF(w * 0.65, h * 0.66), QPointF(w * 0.09, h * 0.66)}));
     p.setBrush(QColor(140, 30, 30));
     p.drawRect(QRectF(w * 0.07, h * 0.62, w * 0.6, h * 0.03));
     p.setBrush(QColor(200, 200, 200));
     p.drawRect(QRectF(w * 0.55, h * 0.43, w * 0.1, h * 0.12));
     p.setBrush(QColor(250, 220, 120));
-    for (int k = 0; k < 4; ++k) p.drawRect(QRectF(w * (0.565 + 0.02 * k), h * 0.46, w * 0.01, h * 0.015));
+    for (int k = 0; k < 4; ++k)
+        p.drawRect(QRectF(w * (0.565 + 0.02 * k), h * 0.46, w * 0.01, h * 0.015));
     // Barrels on the quay, one leaking.
     for (int k = 0; k < 4; ++k) {
-        const QRectF barrel(w * (0.7 + 0.07 * (k % 3)), h * (0.7 - 0.13 * (k / 3)), w * 0.065, h * 0.14);
+        const QRectF barrel(w * (0.7 + 0.07 * (k % 3)), h * (0.7 - 0.13 * (k / 3)), w * 0.065,
+                            h * 0.14);
         p.setBrush(QColor(30, 90, 150));
         p.setPen(QPen(QColor(20, 20, 20), 1));
         p.drawRect(barrel);
-        p.drawLine(QPointF(barrel.left(), barrel.top() + barrel.height() * 0.3), QPointF(barrel.right(), barrel.top() + barrel.height() * 0.3));
-        p.drawLine(QPointF(barrel.left(), barrel.top() + barrel.height() * 0.7), QPointF(barrel.right(), barrel.top() + barrel.height() * 0.7));
+        p.drawLine(QPointF(barrel.left(), barrel.top() + barrel.height() * 0.3),
+                   QPointF(barrel.right(), barrel.top() + barrel.height() * 0.3));
+        p.drawLine(QPointF(barrel.left(), barrel.top() + barrel.height() * 0.7),
+                   QPointF(barrel.right(), barrel.top() + barrel.height() * 0.7));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(5, 5, 5, 220));
@@ -450,7 +503,8 @@ void drawOil(QPainter& p, const QSizeF& size) {
     beam.setColorAt(0, QColor(255, 255, 220, 90));
     beam.setColorAt(1, QColor(255, 255, 220, 0));
     p.setBrush(beam);
-    p.drawPolygon(QPolygonF({QPointF(w * 0.02, h * 0.05), QPointF(w * 0.06, h * 0.02), QPointF(w * 0.7, h * 0.5), QPointF(w * 0.5, h * 0.62)}));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.02, h * 0.05), QPointF(w * 0.06, h * 0.02),
+                             QPointF(w * 0.7, h * 0.5), QPointF(w * 0.5, h * 0.62)}));
     addGrain(p, area(size), rng, 500, 30);
 }
 
@@ -502,7 +556,8 @@ void drawNightClub(QPainter& p, const QSizeF& size) {
     p.setPen(QPen(QColor(255, 60, 180), 2.5));
     p.setBrush(QColor(40, 0, 40));
     p.drawRoundedRect(sign, 6, 6);
-    drawFittedOutlined(p, sign.adjusted(6, 2, -6, -2), QStringLiteral("ΝΥΧΤΕΡΙΝΟ ΚΕΝΤΡΟ «Ο ΜΠΕΛΑΣ»"), font(kSerif, 24), 24,
+    drawFittedOutlined(p, sign.adjusted(6, 2, -6, -2),
+                       QStringLiteral("ΝΥΧΤΕΡΙΝΟ ΚΕΝΤΡΟ «Ο ΜΠΕΛΑΣ»"), font(kSerif, 24), 24,
                        QColor(255, 200, 240), QColor(255, 40, 160));
     // Door with the police seal across it.
     p.setPen(Qt::NoPen);
@@ -512,13 +567,15 @@ void drawNightClub(QPainter& p, const QSizeF& size) {
     p.setBrush(QColor(245, 245, 245));
     for (int k = 0; k < 14; ++k) {
         const QPointF c(rng.range(w * 0.02, w * 0.98), rng.range(h * 0.88, h * 0.98));
-        p.drawPolygon(QPolygonF({c, c + QPointF(rng.range(2, 6), rng.range(-2, 2)), c + QPointF(rng.range(-1, 3), rng.range(2, 5))}));
+        p.drawPolygon(QPolygonF({c, c + QPointF(rng.range(2, 6), rng.range(-2, 2)),
+                                 c + QPointF(rng.range(-1, 3), rng.range(2, 5))}));
     }
     p.save();
     p.translate(w * 0.5, h * 0.66);
     p.rotate(-18);
     p.fillRect(QRectF(-w * 0.4, -h * 0.05, w * 0.8, h * 0.1), QColor(250, 250, 250));
-    drawFitted(p, QRectF(-w * 0.4, -h * 0.05, w * 0.8, h * 0.1), QStringLiteral("ΣΦΡΑΓΙΣΤΗΚΕ"), font(kSans, 20), 20, QColor(190, 20, 20));
+    drawFitted(p, QRectF(-w * 0.4, -h * 0.05, w * 0.8, h * 0.1), QStringLiteral("ΣΦΡΑΓΙΣΤΗΚΕ"),
+               font(kSans, 20), 20, QColor(190, 20, 20));
     p.restore();
 }
 
@@ -534,7 +591,8 @@ void drawBlackmailer(QPainter& p, const QSizeF& size) {
     // The man in the trench coat and hat.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 75, 55));
-    p.drawPolygon(QPolygonF({QPointF(w * 0.35, h * 0.35), QPointF(w * 0.6, h * 0.35), QPointF(w * 0.68, h * 0.98), QPointF(w * 0.27, h * 0.98)}));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.35, h * 0.35), QPointF(w * 0.6, h * 0.35),
+                             QPointF(w * 0.68, h * 0.98), QPointF(w * 0.27, h * 0.98)}));
     p.setBrush(QColor(200, 170, 140));
     p.drawEllipse(QPointF(w * 0.475, h * 0.27), w * 0.06, h * 0.09);
     p.setBrush(QColor(25, 25, 25));
@@ -547,9 +605,12 @@ void drawBlackmailer(QPainter& p, const QSizeF& size) {
     p.rotate(-10);
     for (int k = 0; k < 3; ++k) {
         p.fillRect(QRectF(k * 7.0, -k * 5.0, w * 0.16, h * 0.17), QColor(245, 245, 240));
-        p.fillRect(QRectF(k * 7.0 + 3, -k * 5.0 + 3, w * 0.16 - 6, h * 0.17 - 12), QColor(60, 60, 70));
-        drawPerson(p, QPointF(k * 7.0 + w * 0.05, -k * 5.0 + h * 0.14), h * 0.11, QColor(30, 30, 40), QColor(20, 20, 25), kSkinTones[1]);
-        drawPerson(p, QPointF(k * 7.0 + w * 0.11, -k * 5.0 + h * 0.14), h * 0.11, QColor(10, 10, 10), QColor(10, 10, 10), kSkinTones[0], 0.3);
+        p.fillRect(QRectF(k * 7.0 + 3, -k * 5.0 + 3, w * 0.16 - 6, h * 0.17 - 12),
+                   QColor(60, 60, 70));
+        drawPerson(p, QPointF(k * 7.0 + w * 0.05, -k * 5.0 + h * 0.14), h * 0.11,
+                   QColor(30, 30, 40), QColor(20, 20, 25), kSkinTones[1]);
+        drawPerson(p, QPointF(k * 7.0 + w * 0.11, -k * 5.0 + h * 0.14), h * 0.11,
+                   QColor(10, 10, 10), QColor(10, 10, 10), kSkinTones[0], 0.3);
     }
     p.restore();
     addGrain(p, area(size), rng, 600, 35);
@@ -559,10 +620,13 @@ void drawCourtroom(QPainter& p, const QSizeF& size) {
     const double w = size.width(), h = size.height();
     verticalGradient(p, area(size), QColor(120, 80, 50), QColor(70, 45, 25));
     // Columns and the bench.
-    for (int k = 0; k < 4; ++k) p.fillRect(QRectF(w * (0.05 + 0.28 * k), h * 0.05, w * 0.05, h * 0.5), QColor(200, 190, 170));
+    for (int k = 0; k < 4; ++k)
+        p.fillRect(QRectF(w * (0.05 + 0.28 * k), h * 0.05, w * 0.05, h * 0.5),
+                   QColor(200, 190, 170));
     p.fillRect(QRectF(w * 0.15, h * 0.45, w * 0.7, h * 0.25), QColor(90, 55, 30));
     p.fillRect(QRectF(w * 0.15, h * 0.45, w * 0.7, h * 0.03), QColor(150, 100, 55));
-    drawPerson(p, QPointF(w * 0.5, h * 0.48), h * 0.3, QColor(20, 20, 20), QColor(20, 20, 20), kSkinTones[0]);
+    drawPerson(p, QPointF(w * 0.5, h * 0.48), h * 0.3, QColor(20, 20, 20), QColor(20, 20, 20),
+               kSkinTones[0]);
     // Scales of justice above.
     p.setPen(QPen(QColor(220, 180, 60), 2));
     p.setBrush(Qt::NoBrush);
@@ -570,8 +634,11 @@ void drawCourtroom(QPainter& p, const QSizeF& size) {
     p.drawLine(top, top + QPointF(0, h * 0.1));
     p.drawLine(top + QPointF(-w * 0.12, h * 0.03), top + QPointF(w * 0.12, h * 0.03));
     for (int side : {-1, 1}) {
-        p.drawLine(top + QPointF(side * w * 0.12, h * 0.03), top + QPointF(side * w * 0.12, h * 0.1));
-        p.drawArc(QRectF(top.x() + side * w * 0.12 - w * 0.05, top.y() + h * 0.06, w * 0.1, h * 0.08), 180 * 16, 180 * 16);
+        p.drawLine(top + QPointF(side * w * 0.12, h * 0.03),
+                   top + QPointF(side * w * 0.12, h * 0.1));
+        p.drawArc(
+            QRectF(top.x() + side * w * 0.12 - w * 0.05, top.y() + h * 0.06, w * 0.1, h * 0.08),
+            180 * 16, 180 * 16);
     }
     // Gavel on the bench.
     p.save();
@@ -595,7 +662,8 @@ void drawUsurer(QPainter& p, const QSizeF& size) {
     lamp.setColorAt(0, QColor(240, 220, 150, 130));
     lamp.setColorAt(1, QColor(240, 220, 150, 0));
     p.fillRect(area(size), lamp);
-    drawPerson(p, QPointF(w * 0.35, h * 1.2), h * 1.0, QColor(60, 20, 20), QColor(20, 20, 20), kSkinTones[2]);
+    drawPerson(p, QPointF(w * 0.35, h * 1.2), h * 1.0, QColor(60, 20, 20), QColor(20, 20, 20),
+               kSkinTones[2]);
     p.fillRect(QRectF(w * 0.31, h * 0.26, w * 0.08, h * 0.06), QColor(10, 10, 10)); // dark glasses
     // Desk with money.
     p.fillRect(QRectF(0, h * 0.75, w, h * 0.25), QColor(70, 45, 25));
@@ -604,7 +672,8 @@ void drawUsurer(QPainter& p, const QSizeF& size) {
     p.setPen(QPen(QColor(200, 170, 60), 2));
     p.setBrush(QColor(25, 25, 25));
     p.drawRect(sign);
-    drawFitted(p, sign.adjusted(6, 4, -6, -4), QStringLiteral("ΔΑΝΕΙΑ ΑΜΕΣΑ\nΧωρίς εγγυήσεις"), font(kSerif, 24), 24, QColor(240, 210, 90));
+    drawFitted(p, sign.adjusted(6, 4, -6, -4), QStringLiteral("ΔΑΝΕΙΑ ΑΜΕΣΑ\nΧωρίς εγγυήσεις"),
+               font(kSerif, 24), 24, QColor(240, 210, 90));
 }
 
 void drawMasthead(QPainter& p, const QSizeF& size) {
@@ -612,8 +681,10 @@ void drawMasthead(QPainter& p, const QSizeF& size) {
     p.fillRect(area(size), QColor(250, 248, 240));
     p.fillRect(QRectF(0, h * 0.8, w, h * 0.04), QColor(20, 20, 20));
     p.fillRect(QRectF(0, h * 0.88, w, h * 0.015), QColor(20, 20, 20));
-    drawFitted(p, QRectF(w * 0.12, 0, w * 0.76, h * 0.62), QStringLiteral("Η ΦΩΝΗ ΤΟΥ ΓΗΠΕΔΟΥ"), font(kSerif, 44), 44, QColor(15, 15, 15));
-    drawFitted(p, QRectF(w * 0.02, h * 0.62, w * 0.96, h * 0.17), QStringLiteral("Καθημερινή αθλητική εφημερίδα · Έκδοση πρωινή · Τιμή 300 δρχ."),
+    drawFitted(p, QRectF(w * 0.12, 0, w * 0.76, h * 0.62), QStringLiteral("Η ΦΩΝΗ ΤΟΥ ΓΗΠΕΔΟΥ"),
+               font(kSerif, 44), 44, QColor(15, 15, 15));
+    drawFitted(p, QRectF(w * 0.02, h * 0.62, w * 0.96, h * 0.17),
+               QStringLiteral("Καθημερινή αθλητική εφημερίδα · Έκδοση πρωινή · Τιμή 300 δρχ."),
                font(kSerif, 11, false), 11, QColor(40, 40, 40));
     drawBall(p, QPointF(w * 0.06, h * 0.33), h * 0.22);
     drawBall(p, QPointF(w * 0.94, h * 0.33), h * 0.22);
@@ -631,16 +702,22 @@ void drawInformer(QPainter& p, const QSizeF& size) {
     p.fillRect(note.translated(4, 5), QColor(0, 0, 0, 90));
     p.fillRect(note, QColor(245, 238, 215));
     p.setPen(QPen(QColor(170, 190, 220), 0.6));
-    for (double y = note.top() + 24; y < note.bottom(); y += 14) p.drawLine(QPointF(note.left() + 6, y), QPointF(note.right() - 6, y));
-    drawFitted(p, QRectF(note.left() + 12, note.top() + 6, note.width() - 24, note.height() * 0.16), QStringLiteral("ΠΡΟΕΔΡΕ, ΠΡΟΣΟΧΗ!"),
-               font(kSerif, 22), 22, QColor(170, 20, 20));
-    drawFitted(p, QRectF(note.left() + 16, note.top() + note.height() * 0.2, note.width() - 32, note.height() * 0.6),
+    for (double y = note.top() + 24; y < note.bottom(); y += 14)
+        p.drawLine(QPointF(note.left() + 6, y), QPointF(note.right() - 6, y));
+    drawFitted(p, QRectF(note.left() + 12, note.top() + 6, note.width() - 24, note.height() * 0.16),
+               QStringLiteral("ΠΡΟΕΔΡΕ, ΠΡΟΣΟΧΗ!"), font(kSerif, 22), 22, QColor(170, 20, 20));
+    drawFitted(p,
+               QRectF(note.left() + 16, note.top() + note.height() * 0.2, note.width() - 32,
+                      note.height() * 0.6),
                QStringLiteral("Από σίγουρη πηγή: οι αντίπαλοί μας τώρα αγοράζουν τους διαιτητές! "
                               "Οι δύο τίτλοι σου τους έβγαλαν από τα ρούχα τους. "
                               "Από εδώ και πέρα περίμενε σφυρίγματα εναντίον μας."),
                font(kSerif, 16, false, true), 16, QColor(30, 30, 60));
-    drawFitted(p, QRectF(note.left() + 16, note.bottom() - note.height() * 0.18, note.width() - 32, note.height() * 0.14),
-               QStringLiteral("— Ένας φίλος"), font(kSerif, 14, false, true), 14, QColor(30, 30, 60), Qt::AlignRight | Qt::AlignVCenter);
+    drawFitted(p,
+               QRectF(note.left() + 16, note.bottom() - note.height() * 0.18, note.width() - 32,
+                      note.height() * 0.14),
+               QStringLiteral("— Ένας φίλος"), font(kSerif, 14, false, true), 14,
+               QColor(30, 30, 60), Qt::AlignRight | Qt::AlignVCenter);
     p.restore();
     addGrain(p, area(size), rng, 400, 25);
 }
@@ -680,22 +757,26 @@ void drawFans(QPainter& p, const QSizeF& size) {
     for (int row = 0; row < 4; ++row) {
         const double y = h * (0.62 + row * 0.13);
         for (int k = 0; k < 14; ++k) {
-            const QColor shirt = (k + row) % 3 == 0 ? QColor(230, 230, 230) : QColor(40 + rng.below(60), 40 + rng.below(60), 60 + rng.below(60));
-            drawPerson(p, QPointF(w * (0.03 + 0.072 * k) + rng.range(-3, 3), y + h * 0.2), h * 0.3, shirt, QColor(30, 30, 40),
-                       kSkinTones[rng.below(4)], rng.range(0.0, 1.0));
+            const QColor shirt = (k + row) % 3 == 0 ? QColor(230, 230, 230)
+                                                    : QColor(40 + rng.below(60), 40 + rng.below(60),
+                                                             60 + rng.below(60));
+            drawPerson(p, QPointF(w * (0.03 + 0.072 * k) + rng.range(-3, 3), y + h * 0.2), h * 0.3,
+                       shirt, QColor(30, 30, 40), kSkinTones[rng.below(4)], rng.range(0.0, 1.0));
         }
     }
     // Banner.
     const QRectF banner(w * 0.08, h * 0.06, w * 0.84, h * 0.18);
     p.fillRect(banner, QColor(245, 245, 240));
-    drawFitted(p, banner.adjusted(6, 2, -6, -2), QStringLiteral("ΠΑΝΤΑ ΜΑΖΙ ΣΟΥ!"), font(kSans, 26), 26, QColor(170, 20, 30));
+    drawFitted(p, banner.adjusted(6, 2, -6, -2), QStringLiteral("ΠΑΝΤΑ ΜΑΖΙ ΣΟΥ!"), font(kSans, 26),
+               26, QColor(170, 20, 30));
 }
 
 // The welcome screen's professions and their weekly incomes.
 void drawProfessions(QPainter& p, const QSizeF& size) {
     const double w = size.width(), h = size.height();
     verticalGradient(p, area(size), QColor(30, 40, 70), QColor(12, 16, 30));
-    drawFitted(p, QRectF(10, 4, w - 20, h * 0.14), QStringLiteral("Επάγγελμα"), font(kSerif, 20), 20, QColor(242, 205, 99));
+    drawFitted(p, QRectF(10, 4, w - 20, h * 0.14), QStringLiteral("Επάγγελμα"), font(kSerif, 20),
+               20, QColor(242, 205, 99));
     struct Row {
         const char* name;
         const char* income;
@@ -713,10 +794,13 @@ void drawProfessions(QPainter& p, const QSizeF& size) {
         p.setPen(QPen(QColor(242, 205, 99, 120), 0.8));
         p.setBrush(QColor(255, 255, 255, k % 2 ? 14 : 26));
         p.drawRoundedRect(row, 4, 4);
-        drawFitted(p, QRectF(row.left() + 24, row.top(), row.width() * 0.5 - 24, row.height()), QString::fromUtf8(rows[k].name),
-                   font(kSans, 13), 13, QColor(255, 255, 255), Qt::AlignLeft | Qt::AlignVCenter);
-        drawFitted(p, QRectF(row.left() + row.width() * 0.52, row.top(), row.width() * 0.46, row.height()), QString::fromUtf8(rows[k].income),
-                   font(kSansCond, 12, false), 12, QColor(180, 230, 180), Qt::AlignRight | Qt::AlignVCenter);
+        drawFitted(p, QRectF(row.left() + 24, row.top(), row.width() * 0.5 - 24, row.height()),
+                   QString::fromUtf8(rows[k].name), font(kSans, 13), 13, QColor(255, 255, 255),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+        drawFitted(
+            p, QRectF(row.left() + row.width() * 0.52, row.top(), row.width() * 0.46, row.height()),
+            QString::fromUtf8(rows[k].income), font(kSansCond, 12, false), 12,
+            QColor(180, 230, 180), Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -725,29 +809,39 @@ void drawGoal(QPainter& p, const QSizeF& size) {
     p.fillRect(area(size), QColor(255, 255, 255));
     // The net bulging around the ball.
     p.setPen(QPen(QColor(150, 150, 150), 0.6));
-    for (double x = 0; x <= w; x += 6) p.drawLine(QPointF(x, 0), QPointF(x + (x - w / 2) * 0.1, h));
-    for (double y = 0; y <= h; y += 6) p.drawLine(QPointF(0, y), QPointF(w, y + (y - h / 2) * 0.05));
+    for (double x = 0; x <= w; x += 6)
+        p.drawLine(QPointF(x, 0), QPointF(x + (x - w / 2) * 0.1, h));
+    for (double y = 0; y <= h; y += 6)
+        p.drawLine(QPointF(0, y), QPointF(w, y + (y - h / 2) * 0.05));
     drawBall(p, QPointF(w * 0.5, h * 0.42), h * 0.22);
-    drawFittedOutlined(p, QRectF(0, h * 0.66, w, h * 0.32), QStringLiteral("ΓΚΟΛ!"), font(kSans, 30), 30, QColor(220, 30, 30), QColor(255, 255, 255));
+    drawFittedOutlined(p, QRectF(0, h * 0.66, w, h * 0.32), QStringLiteral("ΓΚΟΛ!"),
+                       font(kSans, 30), 30, QColor(220, 30, 30), QColor(255, 255, 255));
 }
 
 // The four summer camps, from the best to the worst.
 void drawCamp(QPainter& p, const QSizeF& size, int camp) {
     const double w = size.width(), h = size.height();
     Rng rng("camp" + std::to_string(camp));
-    static const char* const names[] = {"Gold camp, Γερμανία", "Olimpic center, Ρουμανία", "Δώδεκα Πηγάδια, Ελλάδα", "Sports villas, Ελλάδα"};
+    static const char* const names[] = {"Gold camp, Γερμανία", "Olimpic center, Ρουμανία",
+                                        "Δώδεκα Πηγάδια, Ελλάδα", "Sports villas, Ελλάδα"};
     if (camp == 0) { // Alpine meadow with a fine pitch and hotel
         verticalGradient(p, area(size), QColor(120, 170, 230), QColor(200, 225, 245));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 160, 180));
-        p.drawPolygon(QPolygonF({QPointF(0, h * 0.55), QPointF(w * 0.3, h * 0.12), QPointF(w * 0.55, h * 0.5), QPointF(w * 0.75, h * 0.2), QPointF(w, h * 0.5), QPointF(w, h * 0.6), QPointF(0, h * 0.6)}));
+        p.drawPolygon(QPolygonF({QPointF(0, h * 0.55), QPointF(w * 0.3, h * 0.12),
+                                 QPointF(w * 0.55, h * 0.5), QPointF(w * 0.75, h * 0.2),
+                                 QPointF(w, h * 0.5), QPointF(w, h * 0.6), QPointF(0, h * 0.6)}));
         p.setBrush(QColor(250, 250, 255));
-        p.drawPolygon(QPolygonF({QPointF(w * 0.3, h * 0.12), QPointF(w * 0.25, h * 0.2), QPointF(w * 0.35, h * 0.2)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(w * 0.3, h * 0.12), QPointF(w * 0.25, h * 0.2), QPointF(w * 0.35, h * 0.2)}));
         p.fillRect(QRectF(0, h * 0.55, w, h * 0.45), QColor(60, 150, 60));
-        for (int k = 0; k < 6; ++k) p.fillRect(QRectF(w * k / 6.0, h * 0.62, w / 12.0, h * 0.38), QColor(75, 165, 70));
+        for (int k = 0; k < 6; ++k)
+            p.fillRect(QRectF(w * k / 6.0, h * 0.62, w / 12.0, h * 0.38), QColor(75, 165, 70));
         p.fillRect(QRectF(w * 0.62, h * 0.36, w * 0.3, h * 0.22), QColor(240, 235, 220));
         p.fillRect(QRectF(w * 0.6, h * 0.32, w * 0.34, h * 0.05), QColor(120, 60, 40));
-        for (int k = 0; k < 5; ++k) p.fillRect(QRectF(w * (0.64 + 0.055 * k), h * 0.41, w * 0.03, h * 0.05), QColor(120, 170, 220));
+        for (int k = 0; k < 5; ++k)
+            p.fillRect(QRectF(w * (0.64 + 0.055 * k), h * 0.41, w * 0.03, h * 0.05),
+                       QColor(120, 170, 220));
         p.setPen(QPen(QColor(255, 255, 255), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(w * 0.08, h * 0.66, w * 0.45, h * 0.26));
@@ -755,11 +849,14 @@ void drawCamp(QPainter& p, const QSizeF& size, int camp) {
         verticalGradient(p, area(size), QColor(150, 155, 160), QColor(190, 190, 190));
         p.fillRect(QRectF(w * 0.1, h * 0.25, w * 0.8, h * 0.35), QColor(170, 170, 165));
         for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 10; ++k) p.fillRect(QRectF(w * (0.13 + 0.075 * k), h * (0.29 + 0.1 * r), w * 0.04, h * 0.05), QColor(90, 100, 110));
+            for (int k = 0; k < 10; ++k)
+                p.fillRect(QRectF(w * (0.13 + 0.075 * k), h * (0.29 + 0.1 * r), w * 0.04, h * 0.05),
+                           QColor(90, 100, 110));
         p.fillRect(QRectF(0, h * 0.6, w, h * 0.4), QColor(90, 130, 70));
         p.setPen(QPen(QColor(240, 240, 240), 1));
         p.drawLine(QPointF(w * 0.5, h * 0.6), QPointF(w * 0.5, h));
-        drawFitted(p, QRectF(w * 0.1, h * 0.12, w * 0.8, h * 0.12), QStringLiteral("OLIMPIC CENTER"), font(kSansCond, 14), 14, QColor(60, 60, 70));
+        drawFitted(p, QRectF(w * 0.1, h * 0.12, w * 0.8, h * 0.12),
+                   QStringLiteral("OLIMPIC CENTER"), font(kSansCond, 14), 14, QColor(60, 60, 70));
     } else if (camp == 2) { // Sunny beach: a fine tan, not much training
         verticalGradient(p, area(size), QColor(60, 150, 230), QColor(160, 210, 250));
         p.setPen(Qt::NoPen);
@@ -782,10 +879,14 @@ void drawCamp(QPainter& p, const QSizeF& size, int camp) {
             p.fillRect(hut, QColor(150 - 10 * k, 120, 90));
             p.setPen(QPen(QColor(60, 40, 30), 1));
             p.setBrush(QColor(110, 60, 40));
-            p.drawPolygon(QPolygonF({QPointF(hut.left() - 4, hut.top()), QPointF(hut.center().x(), hut.top() - h * 0.12 + k * 3), QPointF(hut.right() + 4, hut.top() + k * 2)}));
-            p.fillRect(QRectF(hut.center().x() - 5, hut.bottom() - h * 0.15, 10, h * 0.15), QColor(60, 40, 30));
+            p.drawPolygon(QPolygonF({QPointF(hut.left() - 4, hut.top()),
+                                     QPointF(hut.center().x(), hut.top() - h * 0.12 + k * 3),
+                                     QPointF(hut.right() + 4, hut.top() + k * 2)}));
+            p.fillRect(QRectF(hut.center().x() - 5, hut.bottom() - h * 0.15, 10, h * 0.15),
+                       QColor(60, 40, 30));
             p.setPen(QPen(QColor(150, 60, 20), 1.5));
-            p.drawLine(QPointF(hut.left() + 3, hut.top() + 6), QPointF(hut.right() - 8, hut.top() + 14)); // loose plank
+            p.drawLine(QPointF(hut.left() + 3, hut.top() + 6),
+                       QPointF(hut.right() - 8, hut.top() + 14)); // loose plank
         }
         p.setPen(QPen(QColor(20, 20, 20), 0.8));
         for (int k = 0; k < 12; ++k) {
@@ -796,7 +897,8 @@ void drawCamp(QPainter& p, const QSizeF& size, int camp) {
     }
     const QRectF label(0, h - 18, w, 18);
     p.fillRect(label, QColor(0, 0, 0, 150));
-    drawFitted(p, label.adjusted(4, 1, -4, -1), QString::fromUtf8(names[camp]), font(kSans, 12), 12, QColor(255, 255, 255));
+    drawFitted(p, label.adjusted(4, 1, -4, -1), QString::fromUtf8(names[camp]), font(kSans, 12), 12,
+               QColor(255, 255, 255));
     addVignette(p, area(size), 70);
 }
 
@@ -805,20 +907,24 @@ void drawLoanBoard(QPainter& p, const QSizeF& size) {
     const double w = size.width(), h = size.height();
     verticalGradient(p, area(size), QColor(35, 40, 35), QColor(15, 18, 15));
     const QColor gold(225, 190, 90), ink(240, 240, 230);
-    drawFitted(p, QRectF(10, 4, w * 0.45, h * 0.13), QStringLiteral("Ποσό δανείου"), font(kSerif, 16), 16, gold);
-    drawFitted(p, QRectF(w * 0.5, 4, w * 0.48, h * 0.13), QStringLiteral("Διάρκεια και τόκος"), font(kSerif, 16), 16, gold);
-    static const char* const periods[] = {"1 εβδομάδα · τόκος 55%", "2 εβδομάδες · τόκος 45%/εβδ.",
-                                          "3 εβδομάδες · τόκος 40%/εβδ.", "4 εβδομάδες · τόκος 35%/εβδ.",
-                                          "5 εβδομάδες · τόκος 30%/εβδ."};
+    drawFitted(p, QRectF(10, 4, w * 0.45, h * 0.13), QStringLiteral("Ποσό δανείου"),
+               font(kSerif, 16), 16, gold);
+    drawFitted(p, QRectF(w * 0.5, 4, w * 0.48, h * 0.13), QStringLiteral("Διάρκεια και τόκος"),
+               font(kSerif, 16), 16, gold);
+    static const char* const periods[] = {
+        "1 εβδομάδα · τόκος 55%", "2 εβδομάδες · τόκος 45%/εβδ.", "3 εβδομάδες · τόκος 40%/εβδ.",
+        "4 εβδομάδες · τόκος 35%/εβδ.", "5 εβδομάδες · τόκος 30%/εβδ."};
     const double top = h * 0.18, rowH = h * 0.8 / 5;
     for (int k = 0; k < 5; ++k) {
         const double y = top + rowH * k;
         p.setPen(QPen(QColor(225, 190, 90, 80), 0.6));
         p.drawLine(QPointF(10, y + rowH - 1), QPointF(w - 10, y + rowH - 1));
-        drawFitted(p, QRectF(w * 0.08, y, w * 0.34, rowH), QString::fromUtf8(std::to_string((k + 1) * 10).c_str()) + QStringLiteral(".000.000"),
+        drawFitted(p, QRectF(w * 0.08, y, w * 0.34, rowH),
+                   QString::fromUtf8(std::to_string((k + 1) * 10).c_str()) +
+                       QStringLiteral(".000.000"),
                    font(kSansCond, 14), 14, ink, Qt::AlignLeft | Qt::AlignVCenter);
-        drawFitted(p, QRectF(w * 0.46, y, w * 0.52, rowH), QString::fromUtf8(periods[k]), font(kSansCond, 13), 13, ink,
-                   Qt::AlignLeft | Qt::AlignVCenter);
+        drawFitted(p, QRectF(w * 0.46, y, w * 0.52, rowH), QString::fromUtf8(periods[k]),
+                   font(kSansCond, 13), 13, ink, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -840,8 +946,10 @@ QImage tonePhoto(QImage scene, bool sepia) {
 }
 
 void photoPitch(QPainter& p, const QSizeF& size, double horizon) {
-    verticalGradient(p, QRectF(0, 0, size.width(), size.height() * horizon), QColor(90, 90, 100), QColor(150, 150, 150));
-    p.fillRect(QRectF(0, size.height() * horizon, size.width(), size.height()), QColor(70, 130, 60));
+    verticalGradient(p, QRectF(0, 0, size.width(), size.height() * horizon), QColor(90, 90, 100),
+                     QColor(150, 150, 150));
+    p.fillRect(QRectF(0, size.height() * horizon, size.width(), size.height()),
+               QColor(70, 130, 60));
 }
 
 void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
@@ -852,7 +960,9 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
     switch (n) {
     case 1: // goal celebration: a pile of players, arms up
         photoPitch(p, size, 0.45);
-        for (int k = 0; k < 5; ++k) drawPerson(p, QPointF(w * (0.2 + 0.14 * k), h * (0.95 - (k % 2) * 0.05)), h * 0.7, home, QColor(240, 240, 240), kSkinTones[k % 4], 1.0);
+        for (int k = 0; k < 5; ++k)
+            drawPerson(p, QPointF(w * (0.2 + 0.14 * k), h * (0.95 - (k % 2) * 0.05)), h * 0.7, home,
+                       QColor(240, 240, 240), kSkinTones[k % 4], 1.0);
         break;
     case 2: { // the keeper dives, the ball beats him
         photoPitch(p, size, 0.3);
@@ -863,7 +973,8 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
         p.save();
         p.translate(w * 0.45, h * 0.6);
         p.rotate(-70);
-        drawPerson(p, QPointF(0, h * 0.3), h * 0.6, QColor(40, 160, 60), QColor(20, 20, 20), tone, 1.0);
+        drawPerson(p, QPointF(0, h * 0.3), h * 0.6, QColor(40, 160, 60), QColor(20, 20, 20), tone,
+                   1.0);
         p.restore();
         drawBall(p, QPointF(w * 0.8, h * 0.3), h * 0.06);
         break;
@@ -872,11 +983,15 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
         photoPitch(p, size, 0.4);
         drawPerson(p, QPointF(w * 0.4, h), h * 0.85, ref, ref, tone, 1.0);
         p.fillRect(QRectF(w * 0.43, h * 0.08, w * 0.05, h * 0.1), QColor(220, 20, 20));
-        drawPerson(p, QPointF(w * 0.7, h), h * 0.75, away, QColor(240, 240, 240), kSkinTones[(n + 1) % 4]);
+        drawPerson(p, QPointF(w * 0.7, h), h * 0.75, away, QColor(240, 240, 240),
+                   kSkinTones[(n + 1) % 4]);
         break;
     case 4: { // terrace ablaze with flares
         verticalGradient(p, area(size), QColor(30, 30, 30), QColor(70, 60, 60));
-        for (int k = 0; k < 40; ++k) drawPerson(p, QPointF(rng.range(0, w), rng.range(h * 0.5, h * 1.2)), h * 0.35, QColor(60 + rng.below(100), 60, 60), QColor(30, 30, 30), kSkinTones[rng.below(4)], rng.uniform());
+        for (int k = 0; k < 40; ++k)
+            drawPerson(p, QPointF(rng.range(0, w), rng.range(h * 0.5, h * 1.2)), h * 0.35,
+                       QColor(60 + rng.below(100), 60, 60), QColor(30, 30, 30),
+                       kSkinTones[rng.below(4)], rng.uniform());
         p.setPen(Qt::NoPen);
         for (int k = 0; k < 3; ++k) {
             QRadialGradient f(QPointF(w * (0.2 + 0.3 * k), h * 0.35), h * 0.35);
@@ -890,7 +1005,8 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
     case 5: // the trainer shouts from the touchline
         photoPitch(p, size, 0.5);
         p.fillRect(QRectF(0, h * 0.55, w * 0.5, h * 0.3), QColor(60, 60, 70));
-        drawPerson(p, QPointF(w * 0.62, h * 1.05), h * 0.95, QColor(50, 50, 60), QColor(40, 40, 50), tone, 0.6);
+        drawPerson(p, QPointF(w * 0.62, h * 1.05), h * 0.95, QColor(50, 50, 60), QColor(40, 40, 50),
+                   tone, 0.6);
         p.setPen(QPen(QColor(250, 250, 250), 1.5));
         p.drawLine(QPointF(w * 0.7, h * 0.2), QPointF(w * 0.8, h * 0.15));
         p.drawLine(QPointF(w * 0.7, h * 0.25), QPointF(w * 0.82, h * 0.25));
@@ -898,7 +1014,8 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
     case 6: { // press conference
         verticalGradient(p, area(size), QColor(120, 120, 140), QColor(80, 80, 100));
         p.fillRect(QRectF(0, h * 0.6, w, h * 0.4), QColor(60, 40, 30));
-        drawPerson(p, QPointF(w * 0.5, h * 0.95), h * 0.8, QColor(40, 40, 45), QColor(40, 40, 45), tone);
+        drawPerson(p, QPointF(w * 0.5, h * 0.95), h * 0.8, QColor(40, 40, 45), QColor(40, 40, 45),
+                   tone);
         p.setPen(QPen(QColor(20, 20, 20), 2));
         for (int k = 0; k < 5; ++k) {
             const QPointF base(w * (0.35 + 0.075 * k), h * 0.62);
@@ -911,21 +1028,24 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
     case 7: // heading duel
         verticalGradient(p, area(size), QColor(170, 170, 180), QColor(120, 120, 130));
         drawPerson(p, QPointF(w * 0.38, h * 1.1), h, home, QColor(240, 240, 240), tone, 0.7);
-        drawPerson(p, QPointF(w * 0.6, h * 1.12), h, away, QColor(240, 240, 240), kSkinTones[(n + 2) % 4], 0.7);
+        drawPerson(p, QPointF(w * 0.6, h * 1.12), h, away, QColor(240, 240, 240),
+                   kSkinTones[(n + 2) % 4], 0.7);
         drawBall(p, QPointF(w * 0.49, h * 0.07), h * 0.06);
         break;
     case 8: // penalty kick
         photoPitch(p, size, 0.35);
         p.setPen(QPen(QColor(250, 250, 250), 2));
         p.drawRect(QRectF(w * 0.25, h * 0.12, w * 0.5, h * 0.25));
-        drawPerson(p, QPointF(w * 0.5, h * 0.38), h * 0.25, QColor(240, 200, 30), QColor(20, 20, 20), tone, 0.5);
+        drawPerson(p, QPointF(w * 0.5, h * 0.38), h * 0.25, QColor(240, 200, 30),
+                   QColor(20, 20, 20), tone, 0.5);
         drawPerson(p, QPointF(w * 0.4, h), h * 0.6, home, QColor(240, 240, 240), kSkinTones[1]);
         drawBall(p, QPointF(w * 0.5, h * 0.75), h * 0.04);
         break;
     case 9: { // the empty ground in the rain
         verticalGradient(p, area(size), QColor(110, 110, 115), QColor(80, 80, 85));
         p.fillRect(QRectF(0, h * 0.35, w, h * 0.3), QColor(60, 60, 65));
-        for (int k = 0; k < 6; ++k) p.fillRect(QRectF(0, h * (0.37 + 0.045 * k), w, 1), QColor(90, 90, 95));
+        for (int k = 0; k < 6; ++k)
+            p.fillRect(QRectF(0, h * (0.37 + 0.045 * k), w, 1), QColor(90, 90, 95));
         p.fillRect(QRectF(0, h * 0.65, w, h * 0.35), QColor(60, 100, 60));
         p.setPen(QPen(QColor(220, 220, 230, 120), 0.6));
         for (int k = 0; k < 220; ++k) {
@@ -936,13 +1056,22 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
     }
     case 10: // fans on the pitch, police behind
         photoPitch(p, size, 0.3);
-        for (int k = 0; k < 9; ++k) drawPerson(p, QPointF(rng.range(0, w), rng.range(h * 0.6, h * 1.05)), h * 0.45, QColor(220, 220, 220), QColor(40, 40, 60), kSkinTones[rng.below(4)], rng.uniform());
-        for (int k = 0; k < 6; ++k) drawPerson(p, QPointF(w * (0.1 + 0.16 * k), h * 0.55), h * 0.35, QColor(20, 30, 60), QColor(20, 30, 60), kSkinTones[0]);
+        for (int k = 0; k < 9; ++k)
+            drawPerson(p, QPointF(rng.range(0, w), rng.range(h * 0.6, h * 1.05)), h * 0.45,
+                       QColor(220, 220, 220), QColor(40, 40, 60), kSkinTones[rng.below(4)],
+                       rng.uniform());
+        for (int k = 0; k < 6; ++k)
+            drawPerson(p, QPointF(w * (0.1 + 0.16 * k), h * 0.55), h * 0.35, QColor(20, 30, 60),
+                       QColor(20, 30, 60), kSkinTones[0]);
         break;
     case 11: // team photograph
         photoPitch(p, size, 0.4);
-        for (int k = 0; k < 6; ++k) drawPerson(p, QPointF(w * (0.1 + 0.16 * k), h * 0.72), h * 0.5, away, QColor(240, 240, 240), kSkinTones[k % 4]);
-        for (int k = 0; k < 5; ++k) drawPerson(p, QPointF(w * (0.18 + 0.16 * k), h * 0.98), h * 0.45, away, QColor(240, 240, 240), kSkinTones[(k + 1) % 4]);
+        for (int k = 0; k < 6; ++k)
+            drawPerson(p, QPointF(w * (0.1 + 0.16 * k), h * 0.72), h * 0.5, away,
+                       QColor(240, 240, 240), kSkinTones[k % 4]);
+        for (int k = 0; k < 5; ++k)
+            drawPerson(p, QPointF(w * (0.18 + 0.16 * k), h * 0.98), h * 0.45, away,
+                       QColor(240, 240, 240), kSkinTones[(k + 1) % 4]);
         break;
     case 12: // injured player carried off
         photoPitch(p, size, 0.35);
@@ -952,28 +1081,39 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
         p.rotate(-90);
         drawPerson(p, QPointF(0, w * 0.48), h * 0.45, home, QColor(240, 240, 240), tone);
         p.restore();
-        drawPerson(p, QPointF(w * 0.15, h), h * 0.55, QColor(240, 240, 240), QColor(240, 240, 240), kSkinTones[1]);
-        drawPerson(p, QPointF(w * 0.85, h), h * 0.55, QColor(240, 240, 240), QColor(240, 240, 240), kSkinTones[2]);
+        drawPerson(p, QPointF(w * 0.15, h), h * 0.55, QColor(240, 240, 240), QColor(240, 240, 240),
+                   kSkinTones[1]);
+        drawPerson(p, QPointF(w * 0.85, h), h * 0.55, QColor(240, 240, 240), QColor(240, 240, 240),
+                   kSkinTones[2]);
         break;
     case 13: // the president in the VIP box with a cigar
         verticalGradient(p, area(size), QColor(90, 70, 60), QColor(50, 40, 35));
-        for (int k = 0; k < 4; ++k) drawPerson(p, QPointF(w * (0.1 + 0.27 * k), h * 1.2), h * 0.9, QColor(35, 35, 40), QColor(35, 35, 40), kSkinTones[(k + n) % 4], k == 1 ? 0.5 : 0.0);
+        for (int k = 0; k < 4; ++k)
+            drawPerson(p, QPointF(w * (0.1 + 0.27 * k), h * 1.2), h * 0.9, QColor(35, 35, 40),
+                       QColor(35, 35, 40), kSkinTones[(k + n) % 4], k == 1 ? 0.5 : 0.0);
         p.fillRect(QRectF(w * 0.4, h * 0.2, w * 0.07, h * 0.025), QColor(120, 80, 40));
         p.fillRect(QRectF(0, h * 0.82, w, h * 0.18), QColor(200, 200, 200));
         break;
     case 14: // the ball in the back of the net
         p.fillRect(area(size), QColor(120, 150, 110));
         p.setPen(QPen(QColor(240, 240, 240), 0.8));
-        for (double x = 0; x < w; x += 8) p.drawLine(QPointF(x, 0), QPointF(x + 10, h));
-        for (double y = 0; y < h; y += 8) p.drawLine(QPointF(0, y), QPointF(w, y + 4));
+        for (double x = 0; x < w; x += 8)
+            p.drawLine(QPointF(x, 0), QPointF(x + 10, h));
+        for (double y = 0; y < h; y += 8)
+            p.drawLine(QPointF(0, y), QPointF(w, y + 4));
         drawBall(p, QPointF(w * 0.55, h * 0.55), h * 0.22);
         break;
     case 15: // training session with cones
         photoPitch(p, size, 0.35);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(240, 120, 30));
-        for (int k = 0; k < 8; ++k) p.drawPolygon(QPolygonF({QPointF(w * (0.08 + 0.11 * k), h * 0.82), QPointF(w * (0.11 + 0.11 * k), h * 0.82), QPointF(w * (0.095 + 0.11 * k), h * 0.74)}));
-        for (int k = 0; k < 4; ++k) drawPerson(p, QPointF(w * (0.15 + 0.22 * k), h * 0.7), h * 0.38, QColor(200, 200, 60), QColor(40, 40, 40), kSkinTones[k % 4], 0.2 * k);
+        for (int k = 0; k < 8; ++k)
+            p.drawPolygon(QPolygonF({QPointF(w * (0.08 + 0.11 * k), h * 0.82),
+                                     QPointF(w * (0.11 + 0.11 * k), h * 0.82),
+                                     QPointF(w * (0.095 + 0.11 * k), h * 0.74)}));
+        for (int k = 0; k < 4; ++k)
+            drawPerson(p, QPointF(w * (0.15 + 0.22 * k), h * 0.7), h * 0.38, QColor(200, 200, 60),
+                       QColor(40, 40, 40), kSkinTones[k % 4], 0.2 * k);
         break;
     case 16: // the teams walk out of the tunnel
         verticalGradient(p, area(size), QColor(30, 30, 35), QColor(90, 90, 90));
@@ -981,8 +1121,10 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
         p.setPen(Qt::NoPen);
         p.drawRect(QRectF(w * 0.3, h * 0.1, w * 0.4, h * 0.9));
         for (int k = 0; k < 4; ++k) {
-            drawPerson(p, QPointF(w * 0.42, h * (0.55 + 0.15 * k)), h * (0.25 + 0.12 * k), home, QColor(240, 240, 240), kSkinTones[k % 4]);
-            drawPerson(p, QPointF(w * 0.58, h * (0.55 + 0.15 * k)), h * (0.25 + 0.12 * k), away, QColor(240, 240, 240), kSkinTones[(k + 2) % 4]);
+            drawPerson(p, QPointF(w * 0.42, h * (0.55 + 0.15 * k)), h * (0.25 + 0.12 * k), home,
+                       QColor(240, 240, 240), kSkinTones[k % 4]);
+            drawPerson(p, QPointF(w * 0.58, h * (0.55 + 0.15 * k)), h * (0.25 + 0.12 * k), away,
+                       QColor(240, 240, 240), kSkinTones[(k + 2) % 4]);
         }
         break;
     case 17: { // the ground at night from the air
@@ -998,38 +1140,46 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
         p.drawLine(QPointF(w * 0.5, h * 0.3), QPointF(w * 0.5, h * 0.7));
         p.setPen(Qt::NoPen);
         for (int k = 0; k < 4; ++k) {
-            QRadialGradient l(QPointF(w * (k % 2 ? 0.82 : 0.18), h * (k / 2 ? 0.82 : 0.18)), h * 0.2);
+            QRadialGradient l(QPointF(w * (k % 2 ? 0.82 : 0.18), h * (k / 2 ? 0.82 : 0.18)),
+                              h * 0.2);
             l.setColorAt(0, QColor(255, 255, 230, 200));
             l.setColorAt(1, QColor(255, 255, 230, 0));
             p.setBrush(l);
-            p.drawEllipse(QPointF(w * (k % 2 ? 0.82 : 0.18), h * (k / 2 ? 0.82 : 0.18)), h * 0.2, h * 0.2);
+            p.drawEllipse(QPointF(w * (k % 2 ? 0.82 : 0.18), h * (k / 2 ? 0.82 : 0.18)), h * 0.2,
+                          h * 0.2);
         }
         break;
     }
     case 18: // captain lifts the cup
         verticalGradient(p, area(size), QColor(60, 60, 80), QColor(30, 30, 40));
-        for (int k = 0; k < 4; ++k) drawPerson(p, QPointF(w * (0.12 + 0.25 * k), h * 1.15), h * 0.8, home, QColor(240, 240, 240), kSkinTones[k % 4], k % 2 ? 1.0 : 0.6);
+        for (int k = 0; k < 4; ++k)
+            drawPerson(p, QPointF(w * (0.12 + 0.25 * k), h * 1.15), h * 0.8, home,
+                       QColor(240, 240, 240), kSkinTones[k % 4], k % 2 ? 1.0 : 0.6);
         drawCup(p, QRectF(w * 0.38, h * 0.0, w * 0.2, h * 0.32), QColor(210, 210, 215), true);
         break;
     case 19: // riot police line
         verticalGradient(p, area(size), QColor(140, 140, 140), QColor(90, 90, 90));
         for (int k = 0; k < 7; ++k) {
-            drawPerson(p, QPointF(w * (0.07 + 0.14 * k), h * 1.05), h * 0.8, QColor(30, 40, 50), QColor(30, 40, 50), kSkinTones[0]);
-            p.fillRect(QRectF(w * (0.07 + 0.14 * k) - w * 0.05, h * 0.45, w * 0.1, h * 0.45), QColor(200, 210, 220, 150));
+            drawPerson(p, QPointF(w * (0.07 + 0.14 * k), h * 1.05), h * 0.8, QColor(30, 40, 50),
+                       QColor(30, 40, 50), kSkinTones[0]);
+            p.fillRect(QRectF(w * (0.07 + 0.14 * k) - w * 0.05, h * 0.45, w * 0.1, h * 0.45),
+                       QColor(200, 210, 220, 150));
         }
         break;
     default: // 20: two presidents shake hands over an envelope
         verticalGradient(p, area(size), QColor(110, 90, 70), QColor(60, 50, 40));
-        drawPerson(p, QPointF(w * 0.3, h * 1.15), h * 0.95, QColor(35, 35, 40), QColor(35, 35, 40), kSkinTones[1], 0.3);
-        drawPerson(p, QPointF(w * 0.7, h * 1.15), h * 0.95, QColor(70, 60, 50), QColor(70, 60, 50), kSkinTones[2], 0.3);
+        drawPerson(p, QPointF(w * 0.3, h * 1.15), h * 0.95, QColor(35, 35, 40), QColor(35, 35, 40),
+                   kSkinTones[1], 0.3);
+        drawPerson(p, QPointF(w * 0.7, h * 1.15), h * 0.95, QColor(70, 60, 50), QColor(70, 60, 50),
+                   kSkinTones[2], 0.3);
         p.fillRect(QRectF(w * 0.45, h * 0.52, w * 0.12, h * 0.08), QColor(235, 225, 195));
         break;
     }
 }
 
 void drawPhoto(QPainter& p, const QSizeF& size, int n) {
-    QImage scene(static_cast<int>(size.width() * kRenderScale), static_cast<int>(size.height() * kRenderScale),
-                 QImage::Format_RGB32);
+    QImage scene(static_cast<int>(size.width() * kRenderScale),
+                 static_cast<int>(size.height() * kRenderScale), QImage::Format_RGB32);
     scene.setDotsPerMeterX(3780);
     scene.setDotsPerMeterY(3780);
     scene.fill(Qt::black);
@@ -1051,15 +1201,18 @@ std::vector<Picture> picFolderPictures() {
     using Draw = std::function<void(QPainter&, const QSizeF&)>;
     std::vector<Picture> pictures;
     auto add = [&](const char* name, int wTwips, int hTwips, Draw draw) {
-        pictures.push_back({std::string("Pic/") + name, QSizeF(twips(wTwips), twips(hTwips)), std::move(draw)});
+        pictures.push_back(
+            {std::string("Pic/") + name, QSizeF(twips(wTwips), twips(hTwips)), std::move(draw)});
     };
     add("Pic1.jpg", 9600, 7200, drawTitle);
-    const char* const faceFiles[6] = {"Pic2.jpg", "Pic3.jpg", "Pic4.jpg", "Pic5.jpg", "Pic6.jpg", "Pic33.bmp"};
+    const char* const faceFiles[6] = {"Pic2.jpg", "Pic3.jpg", "Pic4.jpg",
+                                      "Pic5.jpg", "Pic6.jpg", "Pic33.bmp"};
     for (int k = 0; k < 6; ++k) {
         const Face f = kFaces[k];
         add(faceFiles[k], 1695, 1695, [f](QPainter& p, const QSizeF& s) { drawFace(p, s, f); });
     }
-    add("Pic7.bmp", 4500, 3000, [](QPainter& p, const QSizeF& s) { drawDressingRoom(p, s, false); });
+    add("Pic7.bmp", 4500, 3000,
+        [](QPainter& p, const QSizeF& s) { drawDressingRoom(p, s, false); });
     add("Pic8.bmp", 4500, 3000, [](QPainter& p, const QSizeF& s) { drawDressingRoom(p, s, true); });
     add("Pic9.bmp", 3000, 3000, [](QPainter& p, const QSizeF& s) { drawTrophy(p, s, true); });
     add("Pic10.bmp", 3000, 3000, [](QPainter& p, const QSizeF& s) { drawTrophy(p, s, false); });

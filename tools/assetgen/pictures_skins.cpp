@@ -81,8 +81,8 @@ void drawStadium(QPainter& p, const QRectF& r, int level, Rng& rng) {
             const double y = rng.range(y0 + 2, y1 - 1);
             const int hue = rng.below(6);
             static const QColor shirts[] = {QColor(230, 230, 230), QColor(200, 40, 40),
-                                            QColor(40, 70, 160),  QColor(240, 200, 40),
-                                            QColor(30, 30, 30),   QColor(90, 140, 90)};
+                                            QColor(40, 70, 160),   QColor(240, 200, 40),
+                                            QColor(30, 30, 30),    QColor(90, 140, 90)};
             p.setBrush(level >= 5 && hue < 3 ? s.accent : shirts[hue]);
             p.drawEllipse(QPointF(x, y), r.height() * 0.006, r.height() * 0.006);
         }
@@ -125,7 +125,8 @@ void drawStadium(QPainter& p, const QRectF& r, int level, Rng& rng) {
     if (level >= 3) {
         const double h = r.height() * 0.025;
         for (int k = 0; k < 8; ++k) {
-            const QRectF board(r.left() + r.width() * k / 8.0, pitchTop - h, r.width() / 8.0 - 1, h);
+            const QRectF board(r.left() + r.width() * k / 8.0, pitchTop - h, r.width() / 8.0 - 1,
+                               h);
             p.fillRect(board, k % 2 ? s.accent : s.face.lighter(120));
         }
     } else { // a rusty or painted fence
@@ -136,7 +137,8 @@ void drawStadium(QPainter& p, const QRectF& r, int level, Rng& rng) {
                    QPointF(r.right(), pitchTop - r.height() * 0.03));
     }
     // The pitch: bare and muddy, then greener and mown in stripes.
-    const QColor grass = level == 1 ? QColor(104, 116, 64) : QColor(40 + 4 * (6 - level), 120 + 6 * level, 50);
+    const QColor grass =
+        level == 1 ? QColor(104, 116, 64) : QColor(40 + 4 * (6 - level), 120 + 6 * level, 50);
     const int stripes = 6 + 2 * level;
     for (int k = 0; k < stripes; ++k) {
         QColor c = (k % 2 && level >= 2) ? grass.lighter(112) : grass;
@@ -148,10 +150,12 @@ void drawStadium(QPainter& p, const QRectF& r, int level, Rng& rng) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(110, 85, 55, level == 1 ? 200 : 110));
         for (int k = 0; k < (level == 1 ? 9 : 4); ++k)
-            p.drawEllipse(QPointF(rng.range(r.left(), r.right()), rng.range(pitchTop + 4, r.bottom())),
-                          r.width() * rng.range(0.03, 0.08), r.height() * rng.range(0.015, 0.04));
+            p.drawEllipse(
+                QPointF(rng.range(r.left(), r.right()), rng.range(pitchTop + 4, r.bottom())),
+                r.width() * rng.range(0.03, 0.08), r.height() * rng.range(0.015, 0.04));
     }
-    p.setPen(QPen(QColor(240, 240, 240, level == 1 ? 110 : 220), std::max(0.6, r.height() * 0.004)));
+    p.setPen(
+        QPen(QColor(240, 240, 240, level == 1 ? 110 : 220), std::max(0.6, r.height() * 0.004)));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(r.center().x(), pitchTop), QPointF(r.center().x(), r.bottom()));
     p.drawEllipse(QPointF(r.center().x(), (pitchTop + r.bottom()) / 2 + r.height() * 0.1),
@@ -268,8 +272,8 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& r, const Skin& s) {
         break;
     }
     case Icon::Cup: // UEFA cup: tall cup with a wide base
-        drawCup(p, QRectF(c.x() - u * 0.3, c.y() - u * 0.48, u * 0.6, u * 0.96), QColor(200, 200, 210),
-                true);
+        drawCup(p, QRectF(c.x() - u * 0.3, c.y() - u * 0.48, u * 0.6, u * 0.96),
+                QColor(200, 200, 210), true);
         break;
     case Icon::Gavel: { // the trial
         p.translate(c);
@@ -311,11 +315,12 @@ void drawButton(QPainter& p, const QSizeF& size, const Skin& s, const QString& c
         p.drawEllipse(QPointF(4, h / 2), 1.3, 1.3);
         p.drawEllipse(QPointF(size.width() - 4, h / 2), 1.3, 1.3);
         p.setBrush(s.skyLow);
-        p.drawPolygon(QPolygonF({QPointF(size.width(), 0), QPointF(size.width() - 6, 0),
-                                 QPointF(size.width(), 4)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(size.width(), 0), QPointF(size.width() - 6, 0), QPointF(size.width(), 4)}));
     } else if (s.level == 5) { // brushed lines
         p.setPen(QPen(QColor(255, 255, 255, 22), 0.4));
-        for (double y = 2; y < h - 1; y += 1.5) p.drawLine(QPointF(2, y), QPointF(size.width() - 2, y));
+        for (double y = 2; y < h - 1; y += 1.5)
+            p.drawLine(QPointF(2, y), QPointF(size.width() - 2, y));
     }
     if (s.level >= 3) { // gloss on the upper half
         QLinearGradient gloss(0, 0, 0, h * 0.5);
@@ -333,7 +338,9 @@ void drawButton(QPainter& p, const QSizeF& size, const Skin& s, const QString& c
     }
     QRectF text = face.adjusted(5, 2, -5, -2);
     if (icon != Icon::None) {
-        drawIcon(p, icon, QRectF(face.left() + 6, face.top() + 6, face.width() - 12, face.height() * 0.6 - 6), s);
+        drawIcon(
+            p, icon,
+            QRectF(face.left() + 6, face.top() + 6, face.width() - 12, face.height() * 0.6 - 6), s);
         text = QRectF(face.left() + 5, face.top() + face.height() * 0.62, face.width() - 10,
                       face.height() * 0.36);
     }
@@ -479,7 +486,8 @@ void drawDialogBackground(QPainter& p, const QSizeF& size, const Skin& s, Rng& r
     drawPanel(p, band, s, 200);
     drawFittedOutlined(p, band.adjusted(6, 1, -6, -1), heading, skinFont(s, 20), 20, s.accent,
                        QColor(0, 0, 0));
-    drawPanel(p, QRectF(8, band.bottom() + 6, size.width() - 16, size.height() - band.bottom() - 14),
+    drawPanel(p,
+              QRectF(8, band.bottom() + 6, size.width() - 16, size.height() - band.bottom() - 14),
               s, 150);
 }
 
@@ -505,10 +513,11 @@ void drawLeagueInfo(QPainter& p, const QSizeF& size, const Skin& s, Rng& rng) {
         p.setBrush(rows[i].mark);
         p.drawRoundedRect(QRectF(row.left(), row.top() + 4, 10, row.height() - 8), 3, 3);
         drawFitted(p, QRectF(row.left() + 18, row.top(), row.width() * 0.3, row.height()),
-                   QString::fromUtf8(rows[i].places), skinFont(s, 15), 15, rows[i].mark.lighter(130),
-                   Qt::AlignLeft | Qt::AlignVCenter);
-        drawFitted(p, QRectF(row.left() + 18 + row.width() * 0.32, row.top(), row.width() * 0.64,
-                             row.height()),
+                   QString::fromUtf8(rows[i].places), skinFont(s, 15), 15,
+                   rows[i].mark.lighter(130), Qt::AlignLeft | Qt::AlignVCenter);
+        drawFitted(p,
+                   QRectF(row.left() + 18 + row.width() * 0.32, row.top(), row.width() * 0.64,
+                          row.height()),
                    QString::fromUtf8(rows[i].rule), skinFont(s, 14), 14, s.ink,
                    Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -565,7 +574,10 @@ void drawOffice(QPainter& p, const QSizeF& size, const Skin& s, Rng& rng) {
         const QRectF row(tw(3240), tw(1920 + 240 * (k - 1)), tw(1830), tw(240));
         QColor c = k % 2 ? QColor(255, 255, 255, 18) : QColor(0, 0, 0, 30);
         p.fillRect(row, c);
-        QColor mark = k == 1 ? QColor(230, 190, 60) : k <= 5 ? QColor(80, 160, 230) : k >= 16 ? QColor(210, 60, 50) : QColor(0, 0, 0, 0);
+        QColor mark = k == 1    ? QColor(230, 190, 60)
+                      : k <= 5  ? QColor(80, 160, 230)
+                      : k >= 16 ? QColor(210, 60, 50)
+                                : QColor(0, 0, 0, 0);
         p.fillRect(QRectF(row.left() - 3, row.top() + 1, 2, row.height() - 2), mark);
     }
 }
