@@ -17,11 +17,11 @@ namespace {
 
 // Places in twips: the names in a column on the left, the design on the right.
 constexpr int kNameLeft = 300;
-constexpr int kNameWidth = 2880;
+constexpr int kNameWidth = 2700;
 constexpr int kRowTop = 660;
 constexpr int kRowStep = 330;
 constexpr int kRowHeight = 300;
-constexpr int kStrengthLeft = 3240;
+constexpr int kStrengthLeft = 3060;
 constexpr int kStrengthWidth = 600;
 
 struct Place {
@@ -55,8 +55,8 @@ FrmEdit::Desktop FrmEdit::systemDesktop() {
 }
 
 FrmEdit::FrmEdit(Shell& shell)
-    : GameScreen(QStringLiteral("frmEdit"),
-                 QStringLiteral("Ομάδες και πρωτάθλημα     (F1=Help)"), 9480, 6825),
+    : GameScreen(QStringLiteral("frmEdit"), QStringLiteral("Ομάδες και πρωτάθλημα     (F1=Help)"),
+                 9480, 6825),
       shell_(shell), desktop_(systemDesktop()) {
     setBackground(QStringLiteral("Pic/PicEdit.jpg"), false);
     addLabel(QStringLiteral("LabelClubs"), QStringLiteral("Ομάδα"), {}, kNameLeft, 300, kNameWidth,

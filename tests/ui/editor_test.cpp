@@ -228,7 +228,8 @@ TEST(Editor, RepaintingOpensTheFileAndReloadsItWhenItChanges) {
     PictureButton* badge = editor->picture(DesignPart::Badge);
 
     clickButton(editor, QStringLiteral("Image1"));
-    const QString file = QDir(data.dir.path()).absoluteFilePath(QStringLiteral("Clubs/Image17.bmp"));
+    const QString file =
+        QDir(data.dir.path()).absoluteFilePath(QStringLiteral("Clubs/Image17.bmp"));
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(file));
     EXPECT_TRUE(editor->watchedFiles().contains(file));
@@ -248,8 +249,9 @@ TEST(Editor, RepaintingOpensTheFileAndReloadsItWhenItChanges) {
     // The shirt and scarf of the design open their own files.
     clickButton(editor, QStringLiteral("Image3"));
     ASSERT_EQ(opened.urls.size(), 2u);
-    EXPECT_EQ(opened.urls[1], QUrl::fromLocalFile(QDir(data.dir.path()).absoluteFilePath(
-                                  QStringLiteral("Kascol/Image17.bmp"))));
+    EXPECT_EQ(opened.urls[1],
+              QUrl::fromLocalFile(
+                  QDir(data.dir.path()).absoluteFilePath(QStringLiteral("Kascol/Image17.bmp"))));
 }
 
 TEST(Editor, ARepaintInAReadOnlyDataFolderWorksOnThePlayersCopy) {
@@ -264,7 +266,8 @@ TEST(Editor, ARepaintInAReadOnlyDataFolderWorksOnThePlayersCopy) {
         clickButton(editor, QStringLiteral("b23")); // design 20
         clickButton(editor, QStringLiteral("Image2"));
 
-        const QString copy = QDir(own.path()).absoluteFilePath(QStringLiteral("shirts/Image20.bmp"));
+        const QString copy =
+            QDir(own.path()).absoluteFilePath(QStringLiteral("shirts/Image20.bmp"));
         ASSERT_EQ(opened.urls.size(), 1u);
         EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(copy));
         for (const char* file : {"Clubs/Image20.bmp", "shirts/Image20.bmp", "Kascol/Image20.bmp"})

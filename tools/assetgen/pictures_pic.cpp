@@ -843,13 +843,13 @@ void drawEditor(QPainter& p, const QSizeF& size) {
         p.setBrush(QColor(255, 255, 255, 160));
         p.drawEllipse(corner + QPointF(-1, -1), 1.1, 1.1);
     }
-    const QPointF palette(twips(8700), twips(4200));
+    const QPointF palette(twips(8760), twips(4060));
     p.setBrush(QColor(214, 170, 110));
     p.setPen(QPen(QColor(90, 60, 30), 1));
     QPainterPath wood;
-    wood.addEllipse(palette, twips(480), twips(330));
+    wood.addEllipse(palette, twips(420), twips(270));
     QPainterPath thumb;
-    thumb.addEllipse(palette + QPointF(twips(200), twips(110)), twips(90), twips(70));
+    thumb.addEllipse(palette + QPointF(twips(170), twips(90)), twips(80), twips(60));
     p.drawPath(wood.subtracted(thumb));
     const QColor paints[] = {QColor(200, 30, 40), QColor(30, 90, 200), QColor(250, 205, 20),
                              QColor(20, 130, 60), QColor(245, 245, 245)};
@@ -857,15 +857,15 @@ void drawEditor(QPainter& p, const QSizeF& size) {
         const double a = 3.6 + k * 0.55;
         p.setBrush(paints[k]);
         p.setPen(Qt::NoPen);
-        p.drawEllipse(palette + QPointF(std::cos(a) * twips(300), std::sin(a) * twips(200)),
-                      twips(70), twips(60));
+        p.drawEllipse(palette + QPointF(std::cos(a) * twips(260), std::sin(a) * twips(160)),
+                      twips(60), twips(50));
     }
     p.setPen(QPen(QColor(120, 80, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(palette + QPointF(-twips(560), twips(260)),
-               palette + QPointF(-twips(230), -twips(60)));
+    p.drawLine(palette + QPointF(-twips(480), twips(220)),
+               palette + QPointF(-twips(200), -twips(50)));
     p.setPen(QPen(QColor(200, 30, 40), 3.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(palette + QPointF(-twips(230), -twips(60)),
-               palette + QPointF(-twips(190), -twips(100)));
+    p.drawLine(palette + QPointF(-twips(200), -twips(50)),
+               palette + QPointF(-twips(165), -twips(85)));
     panel(4080, 4380, 9330, 5400);
     addVignette(p, area(size), 70);
 }
