@@ -72,6 +72,7 @@ enum class Screen {
     frmGoal,
     frmPrison,
     frmFina,
+    frmEdit,
     frmloan, // the last screen: kScreenCount follows it
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include "core/setup/editor.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -29,8 +30,6 @@ FrmMainW::FrmMainW(Shell& shell)
                        "υπάρχουσες"),
         {}, at(1).x, at(1).y, at(1).w, at(1).h);
     editor->setCaption(QStringLiteral("Ομάδες και πρωτάθλημα"));
-    // The editor is a screen of its own, not part of this program yet.
-    editor->setEnabled(false);
     auto* credits = addButton(QStringLiteral("Image6"), QStringLiteral("Τίτλοι παιχνιδιού"), {},
                               at(2).x, at(2).y, at(2).w, at(2).h);
     credits->setCaption(QStringLiteral("Τίτλοι"));
@@ -39,6 +38,7 @@ FrmMainW::FrmMainW(Shell& shell)
 
     leave->setCaption(QStringLiteral("Έξοδος"));
     connect(start, &QAbstractButton::clicked, this, [this] { shell_.startDefaultGame(); });
+    connect(editor, &QAbstractButton::clicked, this, [this] { openEditor(shell_.game()); });
     connect(credits, &QAbstractButton::clicked, this,
             [] { QProcess::startDetached(creditsProgram(), {}); });
     connect(leave, &QAbstractButton::clicked, this, [this] { exitClicked(); });

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 
+#include "ui/eliding_label.h"
 #include "ui/ui_kit.h"
 
 namespace zelvoria::ui {
@@ -80,7 +81,7 @@ void GameScreen::setButtonFile(PictureButton* b, const QString& file) {
 
 QLabel* GameScreen::addLabel(const QString& name, const QString& text, const QString& tip, int left,
                              int top, int width, int height, Qt::Alignment align) {
-    auto* l = new QLabel(text, this);
+    auto* l = new ElidingLabel(text, this);
     l->setObjectName(name);
     l->setToolTip(tip);
     l->setAlignment(align);

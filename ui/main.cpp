@@ -166,6 +166,9 @@ int main(int argc, char** argv) {
 
     using namespace zelvoria;
     ui::setDataDir(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);
+    // Club designs the player repainted in a data folder he cannot write.
+    if (const auto own = userDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")))
+        ui::setPlayerDataDir(QString::fromStdString(own->string()));
 
     double factor = 0;
     if (parser.isSet(scaleOption)) {

@@ -7,6 +7,7 @@
 #include "audio/sound_system.h"
 #include "core/setup/default_world.h"
 #include "core/shell/skin.h"
+#include "ui/frm_edit.h"
 #include "ui/frm_fina.h"
 #include "ui/frm_load_game.h"
 #include "ui/frm_loan.h"
@@ -209,6 +210,16 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          nullptr,
          {},
          false},
+        {S::frmEdit,
+         make<FrmEdit>,
+         [](Shell& s) {
+             s.frmEdit()->load();
+             bringUp<S::frmEdit>(s);
+         },
+         takeDown<S::frmEdit>,
+         nullptr,
+         {},
+         false},
         {S::frmloan,
          make<FrmLoan>,
          [](Shell& s) { s.frmLoan()->open(); },
@@ -285,6 +296,9 @@ FrmPrison* Shell::frmPrison() {
 }
 FrmFina* Shell::frmFina() {
     return as<FrmFina>(Screen::frmFina);
+}
+FrmEdit* Shell::frmEdit() {
+    return as<FrmEdit>(Screen::frmEdit);
 }
 FrmLoan* Shell::frmLoan() {
     return as<FrmLoan>(Screen::frmloan);

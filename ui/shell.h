@@ -36,6 +36,7 @@ class FrmMatchday;
 class FrmNews;
 class FrmPrison;
 class FrmFina;
+class FrmEdit;
 class FrmLoan;
 
 // The game program: owns the running game, implements the Host port for the
@@ -98,6 +99,7 @@ class Shell final : public QObject, public Host {
     FrmNews* frmNews();
     FrmPrison* frmPrison();
     FrmFina* frmFina();
+    FrmEdit* frmEdit();
     FrmLoan* frmLoan();
 
     // The match days of the run; its two half-time dressing rooms keep their

@@ -16,6 +16,7 @@ namespace zelvoria::ui {
 namespace {
 double gScale = 1.0;
 QString gDataDir;
+QString gPlayerDataDir;
 QString gSkin = QStringLiteral("Button1");
 
 double pixelRatio() {
@@ -68,7 +69,25 @@ QString dataDir() {
     return gDataDir;
 }
 
+void setPlayerDataDir(const QString& dir) {
+    gPlayerDataDir = dir;
+}
+QString playerDataDir() {
+    return gPlayerDataDir;
+}
+
+bool isDesignPicture(const QString& relative) {
+    const QString first = relative.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
+    for (const char* folder : {"Clubs", "shirts", "Kascol"})
+        if (first.compare(QLatin1String(folder), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 QString dataFile(const QString& relative) {
+    if (!gPlayerDataDir.isEmpty() && isDesignPicture(relative)) {
+        const auto own = resolveNoCase(gPlayerDataDir.toStdString(), relative.toStdString());
+        if (own) return QString::fromStdString(own->string());
+    }
     const auto found = resolveNoCase(gDataDir.toStdString(), relative.toStdString());
     return found ? QString::fromStdString(found->string()) : QString();
 }
@@ -120,6 +139,8 @@ BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const
                  const QString& text) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
+    // Texts may carry names the player typed: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setFont(gameFont(9.75, false));
     QMessageBox::Icon qIcon = QMessageBox::NoIcon;

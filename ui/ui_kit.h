@@ -48,6 +48,15 @@ QString dataDir();
 // "button1/BACK1.JPG"); empty when there is none.
 QString dataFile(const QString& relative);
 
+// The player's own folder. Club designs the player repainted there (copies
+// of Clubs, shirts and Kascol pictures, made when the data folder cannot be
+// written) stand in front of the data folder's; empty for none.
+void setPlayerDataDir(const QString& dir);
+QString playerDataDir();
+// Whether a path relative to the data folder names a club design picture
+// (Clubs, shirts or Kascol, without regard to case).
+bool isDesignPicture(const QString& relative);
+
 // The skin folder the screens draw from ("Button1".."Button6").
 void setSkinFolder(const QString& folder);
 QString skinFolder();

@@ -29,6 +29,11 @@ int markPicture(int choice) {
     return choice;
 }
 
+void mark(Game& g, int choice) {
+    g.s.ClubMark = markPicture(choice);
+    g.host->changed(Change::Badge);
+}
+
 void acceptWelcome(Game& g, const WelcomeChoice& choice, const std::string& name) {
     g.host->box(Question::NewGameWarning, BoxIcon::Information, BoxButtons::Ok, kWarningTitle,
                 kWarningText);

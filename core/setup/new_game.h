@@ -65,6 +65,9 @@ void caracter(Game& g, Money income, int temper, int face);
 
 // The badge picture number of the editor's choice 0..20.
 int markPicture(int choice);
+// The editor's badge: ClubMark becomes the picture number of choice 0..20,
+// and the main screen's badge follows.
+void mark(Game& g, int choice);
 
 // Accepting the welcome screen (b26): the disclaimer, the click, the main
 // screen shown with the president's name (an empty name is taken too), his

@@ -804,6 +804,72 @@ void drawProfessions(QPainter& p, const QSizeF& size) {
     }
 }
 
+// The club and league editor: the names on a board at the left, the
+// design on a drawing board at the right, in the colours of the first skin.
+void drawEditor(QPainter& p, const QSizeF& size) {
+    const Skin& s = skin(1);
+    verticalGradient(p, area(size), s.sky, s.skyLow);
+    Rng rng("editor");
+    addGrain(p, area(size), rng, static_cast<int>(size.width() * size.height() / 40), 18);
+    auto panel = [&](double l, double t, double r, double b) {
+        const QRectF box(twips(static_cast<int>(l)), twips(static_cast<int>(t)),
+                         twips(static_cast<int>(r - l)), twips(static_cast<int>(b - t)));
+        QColor fill = s.panel;
+        fill.setAlpha(150);
+        p.setPen(QPen(s.frame, 1.4));
+        p.setBrush(fill);
+        p.drawRoundedRect(box, 6, 6);
+        return box;
+    };
+    // The league: a ruled sheet with one row per club, the own club last.
+    const QRectF league = panel(150, 180, 3990, 6690);
+    p.setPen(QPen(QColor(s.accent.red(), s.accent.green(), s.accent.blue(), 90), 0.6));
+    for (int row = 0; row <= 18; ++row) {
+        const double y = twips(630 + row * 330);
+        p.drawLine(QPointF(league.left() + 6, y), QPointF(league.right() - 6, y));
+    }
+    QColor own = s.accent;
+    own.setAlpha(60);
+    p.fillRect(QRectF(league.left() + 4, twips(630 + 17 * 330), league.width() - 8, twips(330)),
+               own);
+    // The drawing board with pins in its corners, and the paints beside it.
+    const QRectF board = panel(4080, 330, 9330, 3750);
+    p.setPen(Qt::NoPen);
+    for (const QPointF& corner :
+         {board.topLeft() + QPointF(7, 7), board.topRight() + QPointF(-7, 7),
+          board.bottomLeft() + QPointF(7, -7), board.bottomRight() + QPointF(-7, -7)}) {
+        p.setBrush(QColor(200, 40, 40));
+        p.drawEllipse(corner, 3.2, 3.2);
+        p.setBrush(QColor(255, 255, 255, 160));
+        p.drawEllipse(corner + QPointF(-1, -1), 1.1, 1.1);
+    }
+    const QPointF palette(twips(8760), twips(4060));
+    p.setBrush(QColor(214, 170, 110));
+    p.setPen(QPen(QColor(90, 60, 30), 1));
+    QPainterPath wood;
+    wood.addEllipse(palette, twips(420), twips(270));
+    QPainterPath thumb;
+    thumb.addEllipse(palette + QPointF(twips(170), twips(90)), twips(80), twips(60));
+    p.drawPath(wood.subtracted(thumb));
+    const QColor paints[] = {QColor(200, 30, 40), QColor(30, 90, 200), QColor(250, 205, 20),
+                             QColor(20, 130, 60), QColor(245, 245, 245)};
+    for (int k = 0; k < 5; ++k) {
+        const double a = 3.6 + k * 0.55;
+        p.setBrush(paints[k]);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(palette + QPointF(std::cos(a) * twips(260), std::sin(a) * twips(160)),
+                      twips(60), twips(50));
+    }
+    p.setPen(QPen(QColor(120, 80, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(palette + QPointF(-twips(480), twips(220)),
+               palette + QPointF(-twips(200), -twips(50)));
+    p.setPen(QPen(QColor(200, 30, 40), 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(palette + QPointF(-twips(200), -twips(50)),
+               palette + QPointF(-twips(165), -twips(85)));
+    panel(4080, 4380, 9330, 5400);
+    addVignette(p, area(size), 70);
+}
+
 void drawGoal(QPainter& p, const QSizeF& size) {
     const double w = size.width(), h = size.height();
     p.fillRect(area(size), QColor(255, 255, 255));
@@ -1237,6 +1303,7 @@ std::vector<Picture> picFolderPictures() {
         add(name.c_str(), 2400, 1600, [k](QPainter& p, const QSizeF& s) { drawCamp(p, s, k); });
     }
     add("Pic27.bmp", 6000, 3000, drawLoanBoard);
+    add("PicEdit.jpg", 9480, 6825, drawEditor);
     for (int n = 1; n <= 20; ++n) {
         const std::string name = "Foto" + std::to_string(n) + ".jpg";
         add(name.c_str(), 2775, 1815, [n](QPainter& p, const QSizeF& s) { drawPhoto(p, s, n); });
