@@ -70,6 +70,9 @@ enum class Screen {
     frmGoal,
     frmPrison,
     frmStadium,
+    frmPrepar,
+    frmScore,
+    frmHof,
 };
 
 // What changed, so that screens can redraw their labels. A bit set.
