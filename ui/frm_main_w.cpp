@@ -1,7 +1,6 @@
 #include "ui/frm_main_w.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
@@ -39,8 +38,7 @@ FrmMainW::FrmMainW(Shell& shell)
 
     leave->setCaption(QStringLiteral("Έξοδος"));
     connect(start, &QAbstractButton::clicked, this, [this] { shell_.startDefaultGame(); });
-    connect(credits, &QAbstractButton::clicked, this,
-            [] { QProcess::startDetached(creditsProgram(), {}); });
+    connect(credits, &QAbstractButton::clicked, this, [this] { shell_.startCredits(); });
     connect(leave, &QAbstractButton::clicked, this, [this] { exitClicked(); });
 }
 
