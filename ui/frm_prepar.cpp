@@ -41,9 +41,9 @@ FrmPrepar::FrmPrepar(Shell& shell)
     }
 
     addLabel(QStringLiteral("Label2"), QStringLiteral("Διαθέσιμα χρήματα:"), qs(kPreparMoneyTip),
-             360, 5640, 2100, 375)
+             360, 5640, 2520, 375)
         ->setFont(gameFont(9.75));
-    label3_ = addLabel(QStringLiteral("Label3"), {}, qs(kPreparMoneyTip), 2460, 5640, 1800, 375);
+    label3_ = addLabel(QStringLiteral("Label3"), {}, qs(kPreparMoneyTip), 2880, 5640, 1800, 375);
     label3_->setFont(gameFont(9.75));
 
     auto* b72 = addButton(QStringLiteral("b72"), qs(kPreparB72Tip), QStringLiteral("72.bmp"), 4260,
@@ -58,7 +58,8 @@ void FrmPrepar::reloadPictures() {
     GameScreen::reloadPictures();
     for (int k = 1; k <= 4; ++k) {
         QLabel* p = picture(k);
-        p->setPixmap(loadPicture(QStringLiteral("Pic/Pic%1.bmp").arg(19 + k), p->contentsRect().size()));
+        p->setPixmap(
+            loadPicture(QStringLiteral("Pic/Pic%1.bmp").arg(19 + k), p->contentsRect().size()));
     }
 }
 

@@ -25,7 +25,9 @@ class FrmPrepar final : public GameScreen {
     void reloadPictures() override;
 
     // Option1..Option4 and the pictures above them (1..4).
-    QRadioButton* option(int number) const { return options_[static_cast<std::size_t>(number - 1)]; }
+    QRadioButton* option(int number) const {
+        return options_[static_cast<std::size_t>(number - 1)];
+    }
     QLabel* picture(int number) const { return pictures_[static_cast<std::size_t>(number - 1)]; }
     QLabel* label3() const { return label3_; }
 

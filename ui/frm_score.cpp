@@ -1,5 +1,6 @@
 #include "ui/frm_score.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "core/career/hall_of_fame.h"
@@ -62,20 +63,20 @@ void FrmScore::open() {
 }
 
 FrmHof::FrmHof(Shell& shell)
-    : GameScreen(QStringLiteral("frmHof"), QString(), 6000, 4500, Kind::Frameless),
-      shell_(shell) {
+    : GameScreen(QStringLiteral("frmHof"), QString(), 6000, 4500, Kind::Frameless), shell_(shell) {
     setBackground(QStringLiteral("back15.jpg"));
-    auto* heading = addLabel(QStringLiteral("Label2"), qs(kHofHeading), {}, 300, 180, 5400, 600,
+    // In the band at the top of the background.
+    auto* heading = addLabel(QStringLiteral("Label2"), qs(kHofHeading), {}, 300, 60, 5400, 560,
                              Qt::AlignCenter);
     heading->setFont(gameFont(18));
     for (int k = 1; k <= 5; ++k) {
         const int top = 1080 + (k - 1) * 480;
-        addLabel(QStringLiteral("Rank%1").arg(k), QStringLiteral("%1.").arg(k), {}, 480, top, 480,
+        addLabel(QStringLiteral("Rank%1").arg(k), QStringLiteral("%1.").arg(k), {}, 420, top, 420,
                  420)
             ->setFont(gameFont(12));
-        auto* score = addLabel(QStringLiteral("Label1_%1").arg(k), {}, {}, 960, top, 1680, 420,
+        auto* score = addLabel(QStringLiteral("Label1_%1").arg(k), {}, {}, 840, top, 1500, 420,
                                Qt::AlignRight | Qt::AlignVCenter);
-        auto* name = addLabel(QStringLiteral("Label1_%1").arg(k + 5), {}, {}, 2880, top, 2760, 420);
+        auto* name = addLabel(QStringLiteral("Label1_%1").arg(k + 5), {}, {}, 2580, top, 3120, 420);
         for (QLabel* l : {score, name})
             l->setFont(gameFont(12));
         label1_[static_cast<std::size_t>(k)] = score;
@@ -101,8 +102,16 @@ void FrmHof::open() {
 
 void FrmHof::refresh() {
     const HofScreen& h = hofScreen(shell_.game());
-    for (std::size_t i = 1; i <= 10; ++i)
-        label1_[i]->setText(qs(h.Label1[i]));
+    for (std::size_t i = 1; i <= 10; ++i) {
+        QLabel* l = label1_[i];
+        l->setText(qs(h.Label1[i]));
+        // A long name is set smaller until it fits its place.
+        QFont font = gameFont(12);
+        const int room = l->contentsRect().width();
+        while (font.pixelSize() > tw(120) && QFontMetrics(font).horizontalAdvance(l->text()) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        l->setFont(font);
+    }
     command1_->setText(qs(h.Command1));
 }
 

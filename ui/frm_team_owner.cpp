@@ -247,7 +247,8 @@ void FrmTeamOwner::fillCombos() {
 void FrmTeamOwner::refreshNextEvent() {
     const NextEventImages due = nextEventImages(shell_.game().s);
     command10_->setVisible(due.command10);
-    command12_->setVisible(due.command12);
+    // Once the career is over the season-end image has done its work.
+    command12_->setVisible(due.command12 && careerEnd(shell_.game()) == CareerEnd::None);
     command13_->setVisible(due.command13);
     command16_->setVisible(due.command16);
     const auto order = stackedNextEvents(due);

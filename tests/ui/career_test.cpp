@@ -14,8 +14,8 @@
 #include "core/shell/screens.h"
 #include "core/state/save_file.h"
 #include "ui/frm_load_game.h"
-#include "ui/frm_matchday.h"
 #include "ui/frm_main_w.h"
+#include "ui/frm_matchday.h"
 #include "ui/frm_news.h"
 #include "ui/frm_options.h"
 #include "ui/frm_prepar.h"
@@ -77,10 +77,11 @@ struct LastWeek {
     // Week 34 from b16 to the closed newspaper: the season is over.
     void playLastWeek() {
         const GameState& st = s();
-        boxes.expect(qs(st.TeamNames[18] + " - " + st.TeamNames[static_cast<std::size_t>(st.opon)]) +
-                         (ownClubAway(st.Year, st.week) ? QStringLiteral("    Εκτός έδρας")
-                                                        : QStringLiteral("    Εντός έδρας")),
-                     kOk);
+        boxes.expect(
+            qs(st.TeamNames[18] + " - " + st.TeamNames[static_cast<std::size_t>(st.opon)]) +
+                (ownClubAway(st.Year, st.week) ? QStringLiteral("    Εκτός έδρας")
+                                               : QStringLiteral("    Εντός έδρας")),
+            kOk);
         if (ownClubAway(st.Year, st.week)) boxes.answer(kYes);
         boxes.expect(QStringLiteral("Ημίχρονο."), kOk);
         clickButton(main(), QStringLiteral("b16"));
@@ -157,8 +158,7 @@ TEST(Career, LastWeekOfASeasonLeadsThroughTheCampIntoTheNextSeason) {
     // The season's money in, one player bought.
     const Money tv = Money(60'000'000) - Money(1'500'713) + Money(30'000'000);
     const Money boards = Money(30'000'000) - Money(500'237) + Money(300'000) * 80;
-    EXPECT_EQ(w.s().Money,
-              before + tv + boards + (w.s().Personal - w.s().Totbill) * 12 - price);
+    EXPECT_EQ(w.s().Money, before + tv + boards + (w.s().Personal - w.s().Totbill) * 12 - price);
     EXPECT_TRUE(prepar->option(1)->isChecked());
     for (int k = 1; k <= 4; ++k) {
         const Camp& c = camps()[static_cast<std::size_t>(k - 1)];
@@ -219,6 +219,7 @@ TEST(Career, TenthSeasonEndsInTheHallOfFameAndTheCredits) {
     FrmHof* hof = w.f.shell->frmHof();
     ASSERT_TRUE(hof->isVisible());
     EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->button(QStringLiteral("command12"))->isVisible());
     EXPECT_EQ(hof->findChild<QLabel*>(QStringLiteral("Label2"))->text(), qs(kHofHeading));
     // Over a million: first, the delivered five move down and the last drops out.
     EXPECT_EQ(hof->label1(1)->text(), qs(w.s().Gamescore.plain()));
