@@ -41,7 +41,7 @@ QString labelText(QWidget* screen, const QString& name) {
 // loaded back through the options and load screens: a sure champion with
 // money, a sound ground and a full squad list.
 struct LastWeek {
-    explicit LastWeek(int year) {
+    explicit LastWeek(int year, bool champion = true) {
         BoxAnswerer welcome;
         f.reachMainScreen(welcome);
         f.shell->setMatchTickMs(1);
@@ -49,9 +49,9 @@ struct LastWeek {
         st.Year = year;
         st.week = 34;
         st.opon = opponentOfWeek(year, 34);
-        st.mypoints = 95;
+        st.mypoints = champion ? 95 : 0;
         for (int i = 1; i <= 17; ++i)
-            st.TeamPoints[static_cast<std::size_t>(i)] = 20 + i;
+            st.TeamPoints[static_cast<std::size_t>(i)] = champion ? 20 + i : 40 + i;
         st.Money = Money(500'000'000);
         st.condition = 80;
         st.Gamescore = Money(1'000'000);
@@ -179,8 +179,20 @@ TEST(Career, LastWeekOfASeasonLeadsThroughTheCampIntoTheNextSeason) {
         named = named || bought == qs(offeredText(1, k, ability));
     EXPECT_TRUE(named) << bought.toStdString();
 
-    // The second camp, raised by the title: 9 becomes 15.
+    // A camp the money does not cover is refused and the screen stays open.
     const Money summer = w.s().Money;
+    w.s().Money = Money(20'000'000);
+    prepar->option(3)->click();
+    w.boxes.expect(QStringLiteral("Λυπάμαι, αλλά τα λεφτά σας δεν φτάνουν!"), kOk);
+    clickButton(prepar, QStringLiteral("b73"));
+    EXPECT_TRUE(w.boxes.done());
+    EXPECT_TRUE(prepar->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(w.s().Prepare, 0);
+    EXPECT_EQ(w.s().Money, Money(20'000'000));
+    w.s().Money = summer;
+
+    // The second camp, raised by the title: 9 becomes 15.
     prepar->option(2)->click();
     clickButton(prepar, QStringLiteral("b73"));
     EXPECT_FALSE(prepar->isVisible());
@@ -244,11 +256,35 @@ TEST(Career, TenthSeasonEndsInTheHallOfFameAndTheCredits) {
     EXPECT_FALSE(main->isVisible());
 }
 
+// Relegated in the last week: the verdict ends the program, with no score
+// and no hall of fame.
+TEST(Career, RelegationEndsTheProgramWithoutAScore) {
+    LastWeek w(3, false);
+    w.playLastWeek();
+    ASSERT_EQ(w.s().Mypos, 18);
+    w.boxes.clear();
+    w.boxes.expect(QStringLiteral("Πρόεδρε απέτυχες! Η ομάδα ") + qs(w.s().TeamNames[18]) +
+                       QStringLiteral(" υποβιβάζεται!"),
+                   kOk);
+    clickButton(w.main(), QStringLiteral("command12"));
+    EXPECT_TRUE(w.boxes.done());
+    EXPECT_EQ(w.boxes.seen().size(), 1u);
+    EXPECT_EQ(w.boxes.seen().front().title, QStringLiteral("Ήταν ένα φριχτό παίχνίδι!"));
+    EXPECT_EQ(w.f.quits, 1);
+    EXPECT_FALSE(w.main()->isVisible());
+    EXPECT_FALSE(QFile::exists(w.f.workDir.filePath(QStringLiteral("Hof"))));
+    EXPECT_TRUE(w.f.started.isEmpty());
+}
+
 // The score from the options screen, and the hall of fame from there: the
 // file is written once with the delivered entries and never changed by a
 // look; closing it goes back to the game.
 TEST(Career, ScoreAndHallOfFameFromTheOptionsScreen) {
     ShellFixture f;
+    // The title screen's credits button starts the same program.
+    clickButton(f.shell->frmMainW(), QStringLiteral("Image6"));
+    EXPECT_EQ(f.started, QStringList{FrmMainW::creditsProgram()});
+    f.started.clear();
     BoxAnswerer boxes;
     f.reachMainScreen(boxes);
     GameState& s = f.shell->game().s;
