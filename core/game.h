@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/career/career.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "core/state/game_state.h"
@@ -17,6 +18,7 @@ struct Game {
     GameState s;
     Lists lists;
     WeekScreens screens;
+    Career career;
     Random* rnd;
     Host* host;
 };

@@ -71,6 +71,9 @@ enum class Screen {
     frmNews,
     frmGoal,
     frmPrison,
+    frmPrepar,
+    frmScore,
+    frmHof,
     frmFina,
     frmEdit,
     frmloan, // the last screen: kScreenCount follows it

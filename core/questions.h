@@ -51,6 +51,24 @@ enum class Question {
     MoraleMoneyPaid,      // the extra money paid; OK
     LoanStillOpen,        // the usurer lends nothing while a loan is open; OK
 
+    // --- the season's end and the summer ---
+    SeasonScore,                   // the season's verdict and the score it earned; OK
+    QualifiedForUefa,              // a place in next season's UEFA cup; OK
+    HolderEntersChampionsLeague,   // the Champions League holder defends its cup; OK
+    LeagueTitleWon,                // the club is champion; OK
+    ChampionEntersChampionsLeague, // the champion enters the Champions League; OK
+    Relegated,                     // relegation: the career ends; OK
+    TelevisionMoney,               // the television money of the season; OK
+    AdvertisingMoney,              // the advertising boards' money of the season; OK
+    GroundTooPoorForEurope,        // the ground is too poor for the European cups; OK
+    TrainerOffersPlayer,           // the trainer offers a player for a price: buy him? Yes/No
+    TrainerOfferTooDear,           // not enough money for the trainer's player; OK
+    CampTooDear,                   // not enough money for the chosen summer camp; OK
+    TenSeasonsFarewell,            // the tenth season is over: the farewell; OK
+    HofNotSaved,                   // the hall of fame could not be written; OK
+    HofDamaged,                    // a damaged hall of fame was kept aside and renewed; OK
+    HofDamagedNotKept,             // a damaged hall of fame could not be kept aside; OK
+
     // --- the game itself ---
     NewGameWarning, // the warning before a new career starts; OK
     ExitGame,       // leave the game from the main screen? Yes/No

@@ -1,7 +1,6 @@
 #include "ui/frm_main_w.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include "core/setup/editor.h"
 #include "ui/shell.h"
@@ -39,8 +38,7 @@ FrmMainW::FrmMainW(Shell& shell)
     leave->setCaption(QStringLiteral("Έξοδος"));
     connect(start, &QAbstractButton::clicked, this, [this] { shell_.startDefaultGame(); });
     connect(editor, &QAbstractButton::clicked, this, [this] { openEditor(shell_.game()); });
-    connect(credits, &QAbstractButton::clicked, this,
-            [] { QProcess::startDetached(creditsProgram(), {}); });
+    connect(credits, &QAbstractButton::clicked, this, [this] { shell_.startCredits(); });
     connect(leave, &QAbstractButton::clicked, this, [this] { exitClicked(); });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/frm_options.h"
 
+#include "core/career/hall_of_fame.h"
 #include "core/shell/clicks.h"
 #include "core/shell/screens.h"
 #include "ui/shell.h"
@@ -25,14 +26,15 @@ FrmOptions::FrmOptions(Shell& shell)
     auto* b9 = addButton(QStringLiteral("b9"), QStringLiteral("Έξοδος από το παιχνίδι"),
                          QStringLiteral("34.bmp"), 120, 3600, 1815, 555);
     setEscapeButton(b7);
-    // The score screen belongs to the career's end and is not part of this
-    // program yet.
-    b8->setEnabled(false);
 
     connect(b5, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmSave); });
     connect(b4, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmLoadGame); });
+    connect(b8, &QAbstractButton::clicked, this, [this] {
+        kubi(shell_.game());
+        showscore(shell_.game());
+    });
     connect(b6, &QAbstractButton::clicked, this, [this] {
         kubi(shell_.game());
         shell_.musicSwitch();

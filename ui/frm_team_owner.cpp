@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 
 #include "core/affairs/endings.h"
+#include "core/career/season_end.h"
 #include "core/club/finance_screens.h"
 #include "core/shell/clicks.h"
 #include "core/shell/next_event.h"
@@ -115,8 +116,8 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
                           QStringLiteral("11.bmp"), 5240, 2040, 1875, 495);
     auto* b5 = addButton(QStringLiteral("b5"), QStringLiteral("Δες τη δύναμη των αντιπάλων σου"),
                          QStringLiteral("5.bmp"), 5240, 5040, 1875, 495);
-    auto* b7 = addButton(QStringLiteral("b7"), QStringLiteral("Επιλογές παιχνιδιού"),
-                         QStringLiteral("7.bmp"), 5240, 6240, 1875, 495);
+    b7_ = addButton(QStringLiteral("b7"), QStringLiteral("Επιλογές παιχνιδιού"),
+                    QStringLiteral("7.bmp"), 5240, 6240, 1875, 495);
     auto* b17 = addButton(QStringLiteral("b17"), QStringLiteral("Δες τα οικονομικά της ομάδας"),
                           QStringLiteral("17.bmp"), 5240, 3840, 1875, 495);
     auto* b15 = addButton(QStringLiteral("b15"), QStringLiteral("Δανείσου χρήματα"),
@@ -136,19 +137,20 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
                            7240, 5040, 2175, 1695);
     command16_ = addButton(QStringLiteral("command16"), kNextEventTip, QStringLiteral("51.bmp"),
                            7240, 5040, 2175, 1695);
-    // The trial, the season end and the European match days are played by
-    // screens this program does not hold yet.
-    for (auto* b : {command10_, command12_, command13_, command16_}) {
+    // The trial and the European match days are played by screens this
+    // program does not hold yet.
+    for (auto* b : {command10_, command13_, command16_}) {
         b->setEnabled(false);
         b->hide();
     }
+    command12_->hide();
 
     connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
     connect(b11, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmSchedule); });
     connect(b5, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmTeampowers); });
-    connect(b7, &QAbstractButton::clicked, this,
+    connect(b7_, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmOptions); });
     // The finance screen and the usurer; the usurer refuses a second loan
     // before his screen opens.
@@ -161,6 +163,8 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     // The league week: the announcement, the other matches, then the live
     // match or a fixed result; the newspaper brings the screen back.
     connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });
+    // The season's end: the verdict, the summer, the camp or the career's end.
+    connect(command12_, &QAbstractButton::clicked, this, [this] { command12Click(shell_.game()); });
 }
 
 QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip, ComboList Lists::*list,
@@ -190,7 +194,8 @@ QComboBox* FrmTeamOwner::combo(const QString& name) const {
 void FrmTeamOwner::refresh(Changes what) {
     ++refreshes_;
     // After a career's end nothing on this screen can be clicked again.
-    setEnabled(!gameOver(shell_.game()));
+    const Game& g = shell_.game();
+    setEnabled(!gameOver(g) && careerEnd(g) == CareerEnd::None && g.s.Finito == 0);
     if (what & (Change::Money | Change::Week | Change::Power | Change::Morale)) refreshLabels();
     if (what & (Change::Table | Change::Week)) refreshTable();
     if (what & Change::Lists) fillCombos();
@@ -242,7 +247,8 @@ void FrmTeamOwner::fillCombos() {
 void FrmTeamOwner::refreshNextEvent() {
     const NextEventImages due = nextEventImages(shell_.game().s);
     command10_->setVisible(due.command10);
-    command12_->setVisible(due.command12);
+    // Once the career is over the season-end image has done its work.
+    command12_->setVisible(due.command12 && careerEnd(shell_.game()) == CareerEnd::None);
     command13_->setVisible(due.command13);
     command16_->setVisible(due.command16);
     const auto order = stackedNextEvents(due);
@@ -271,6 +277,7 @@ void FrmTeamOwner::refreshNextEvent() {
     b16_->setFocusPolicy(due.b16Covered() ? Qt::NoFocus : Qt::StrongFocus);
     // After week 34 the season is over and only the season-end image is left.
     b16_->setEnabled(due.b16Enabled);
+    b7_->setEnabled(optionsButtonEnabled(shell_.game()));
     setButtonFile(b8_,
                   shell_.game().s.Europe < 1 ? QStringLiteral("8b.bmp") : QStringLiteral("8.bmp"));
 }

@@ -49,6 +49,7 @@ class FrmTeamOwner final : public GameScreen {
         ComboList Lists::*list;
     };
     std::vector<ComboBinding> combos_;
+    PictureButton* b7_ = nullptr;
     PictureButton* b8_ = nullptr;
     PictureButton* b16_ = nullptr;
     PictureButton* command10_ = nullptr;

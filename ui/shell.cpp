@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 
 #include "audio/sound_system.h"
 #include "core/setup/default_world.h"
@@ -15,8 +16,10 @@
 #include "ui/frm_matchday.h"
 #include "ui/frm_news.h"
 #include "ui/frm_options.h"
+#include "ui/frm_prepar.h"
 #include "ui/frm_prison.h"
 #include "ui/frm_save.h"
+#include "ui/frm_score.h"
 #include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
 #include "ui/frmwait.h"
@@ -34,6 +37,11 @@ Shell::Shell(const Options& options)
         if (options_.sound) options_.sound->musicRotationTick();
         followMusicTimer();
     });
+    // The hall of fame lives beside the save slots; the end of a career
+    // starts the credits and ends the program.
+    game_.career.hofDir = workDir_.toStdString();
+    game_.career.hooks.startCredits = [this](Game&) { startCredits(); };
+    game_.career.hooks.endProgram = [this](Game&) { quit(); };
 }
 
 Shell::~Shell() = default;
@@ -203,6 +211,32 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          },
          {},
          false},
+        {S::frmPrepar,
+         make<FrmPrepar>,
+         [](Shell& s) { s.frmPrepar()->open(); },
+         takeDown<S::frmPrepar>,
+         nullptr,
+         {},
+         false},
+        {S::frmScore,
+         make<FrmScore>,
+         [](Shell& s) { s.frmScore()->open(); },
+         takeDown<S::frmScore>,
+         nullptr,
+         {},
+         false},
+        // The entries are filled as the screen comes up, and the end of a
+        // career redraws everything once they are in.
+        {S::frmHof,
+         make<FrmHof>,
+         [](Shell& s) { s.frmHof()->open(); },
+         takeDown<S::frmHof>,
+         [](Shell& s, Changes) {
+             auto* h = s.builtAs<FrmHof>(S::frmHof);
+             if (h && h->isVisible()) h->refresh();
+         },
+         {},
+         false},
         {S::frmFina,
          make<FrmFina>,
          [](Shell& s) { s.frmFina()->open(); },
@@ -303,6 +337,15 @@ FrmEdit* Shell::frmEdit() {
 FrmLoan* Shell::frmLoan() {
     return as<FrmLoan>(Screen::frmloan);
 }
+FrmPrepar* Shell::frmPrepar() {
+    return as<FrmPrepar>(Screen::frmPrepar);
+}
+FrmScore* Shell::frmScore() {
+    return as<FrmScore>(Screen::frmScore);
+}
+FrmHof* Shell::frmHof() {
+    return as<FrmHof>(Screen::frmHof);
+}
 
 void Shell::setMatchTickMs(int milliseconds) {
     options_.matchTickMs = milliseconds;
@@ -385,6 +428,14 @@ void Shell::followMusicTimer() {
     } else if (!timer2_.isActive() || timer2_.interval() != interval) {
         timer2_.start(interval);
     }
+}
+
+void Shell::startCredits() {
+    const QString program = FrmMainW::creditsProgram();
+    if (options_.startProgram)
+        options_.startProgram(program);
+    else
+        QProcess::startDetached(program, {});
 }
 
 void Shell::quit() {

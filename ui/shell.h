@@ -38,6 +38,9 @@ class FrmPrison;
 class FrmFina;
 class FrmEdit;
 class FrmLoan;
+class FrmPrepar;
+class FrmScore;
+class FrmHof;
 
 // The game program: owns the running game, implements the Host port for the
 // rules (boxes, screens, sound cues, redraws) and holds the screens, which
@@ -57,6 +60,9 @@ class Shell final : public QObject, public Host {
         std::function<void()> onQuit;
         // One minute of the live match clock.
         int matchTickMs = 500;
+        // Starts a program beside the game and leaves it running (the
+        // credits); QProcess::startDetached when empty.
+        std::function<void(const QString& program)> startProgram;
     };
 
     explicit Shell(const Options& options);
@@ -101,6 +107,9 @@ class Shell final : public QObject, public Host {
     FrmFina* frmFina();
     FrmEdit* frmEdit();
     FrmLoan* frmLoan();
+    FrmPrepar* frmPrepar();
+    FrmScore* frmScore();
+    FrmHof* frmHof();
 
     // The match days of the run; its two half-time dressing rooms keep their
     // lines for the whole run.
@@ -118,6 +127,8 @@ class Shell final : public QObject, public Host {
     void afterWait(std::function<void()> action);
     // Ends the program.
     void quit();
+    // Starts the credits program beside the game, never waiting for it.
+    void startCredits();
     // The music rotation's timer (Timer2).
     QTimer& musicTimer() { return timer2_; }
 

@@ -1,5 +1,6 @@
 #include "core/results/newspaper.h"
 
+#include "core/career/season_end.h"
 #include "core/results/week_screens.h"
 
 namespace zelvoria {
@@ -187,7 +188,9 @@ CodeRows rowsOf(int page) {
 
 // Follow-ups of the newspaper that belong to later work: each arrives with
 // its own rules and does nothing until then.
-void seasonEndCheck(Game&) {}
+void seasonEndCheck(Game& g) {
+    Finseason(g);
+}
 void sponsorOffer(Game&) {}
 void offerToSellMatch(Game&) {}
 void blackmailAndSpecialOffers(Game&) {}

@@ -117,6 +117,17 @@ int trainerMarketAbility(int position) {
     return kTrainerMarketAbility[static_cast<std::size_t>(position)];
 }
 
+void fillEuropeanPool(Game& g) {
+    Lists& l = g.lists;
+    l.List1.clear();
+    l.List1.push_back(g.s.TeamNames[kOwnClub]);
+    for (const char* club : kEuropeanPool) {
+        l.List1.emplace_back(club);
+    }
+    l.List2 = l.List1;
+    g.s.Eurolist = 32;
+}
+
 void Edit(Game& g, const std::array<std::string, 19>& names) {
     GameState& s = g.s;
     Lists& l = g.lists;
@@ -139,13 +150,7 @@ void Edit(Game& g, const std::array<std::string, 19>& names) {
     s.week = 1;
 
     // 5. The European pool, own club first.
-    l.List1.clear();
-    l.List1.push_back(s.TeamNames[kOwnClub]);
-    for (const char* club : kEuropeanPool) {
-        l.List1.emplace_back(club);
-    }
-    l.List2 = l.List1;
-    s.Eurolist = 32;
+    fillEuropeanPool(g);
 
     // 6-7. First opponent, money, squad and ground.
     s.opon = 16;

@@ -11,6 +11,10 @@ namespace zelvoria {
 // the editor's name boxes hold them until the player changes them.
 const std::array<std::string, 19>& defaultClubNames();
 
+// List1 and List2 become the 32-club European pool, own club first;
+// Eurolist = 32.
+void fillEuropeanPool(Game& g);
+
 // Fills a fresh record and the main screen's lists with the default world.
 // names: the editor's eighteen name boxes (index 1..18).
 void Edit(Game& g, const std::array<std::string, 19>& names);

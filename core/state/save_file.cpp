@@ -493,4 +493,23 @@ std::optional<std::string> writeSavenames(const fs::path& dir,
     return std::nullopt;
 }
 
+std::string quoteText(const std::string& text) {
+    std::string line;
+    putText(line, text);
+    line.resize(line.size() - 2); // without the line end
+    return line;
+}
+
+std::optional<std::string> unquoteText(std::string_view line) {
+    return parseText(line);
+}
+
+bool writeFileAtomically(const fs::path& file, const std::string& bytes) {
+    return writeAtomically(file, bytes);
+}
+
+fs::path fileInDir(const fs::path& dir, const std::string& name) {
+    return findInDir(dir, name);
+}
+
 } // namespace zelvoria

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 
@@ -68,5 +69,16 @@ int uefaTurnOnLoad(int week, int nextEurope);
 std::array<std::string, 5> readSavenames(const std::filesystem::path& dir);
 std::optional<std::string> writeSavenames(const std::filesystem::path& dir,
                                           const std::array<std::string, 5>& names);
+
+// The format's pieces that other files of the game share (the hall of fame):
+// a text in double quotes with an inner double quote doubled, and its reader
+// (nullopt unless the line is exactly one such text in valid UTF-8).
+std::string quoteText(const std::string& text);
+std::optional<std::string> unquoteText(std::string_view line);
+// Writes bytes to a temporary file beside `file` and renames it over `file`.
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+// The file `name` in dir, matched without regard to case; dir/name when no
+// such file exists.
+std::filesystem::path fileInDir(const std::filesystem::path& dir, const std::string& name);
 
 } // namespace zelvoria

@@ -19,6 +19,8 @@ ShellFixture::ShellFixture(const QString& dataDir, double factor) {
     options.waitDelayMs = 0;
     options.workDir = workDir.path();
     options.onQuit = [this] { ++quits; };
+    // No program is ever started from a test: the call is written down.
+    options.startProgram = [this](const QString& program) { started << program; };
     shell = std::make_unique<Shell>(options);
     shell->start();
 }

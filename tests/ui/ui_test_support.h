@@ -133,6 +133,8 @@ struct ShellFixture {
     SeededRandom musicRandom{7};
     std::unique_ptr<audio::SoundSystem> sound;
     int quits = 0;
+    // The programs the game started beside itself.
+    QStringList started;
     std::unique_ptr<Shell> shell;
 };
 

@@ -458,7 +458,8 @@ const std::vector<BackDef>& backDefs() {
         {"back11.jpg", kBackW, kBackH, "Οικονομικά"},
         {"back12.jpg", kBackW, kBackH, "Το πρόγραμμα όλων των ομάδων"},
         {"back13.jpg", kBackW, kBackH, "Δώσε χρήματα στους οπαδούς"},
-        {"back15.jpg", kBackW, kBackH, "Οι καλύτεροι πρόεδροι"},
+        // The hall of fame writes its own heading into the band.
+        {"back15.jpg", kBackW, kBackH, " "},
         {"back16.jpg", kBackW, kBackH, "Επείγον μήνυμα"},
         {"back18.jpg", kBackW, kBackH, "Ανάκτηση παιχνιδιού"},
         {"back24.jpg", kBackW, kBackH, "Πρόταση για στημένο αγώνα"},

@@ -39,6 +39,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::FixedMatchBonusOrder:
     case Question::FixedMatchUntold:
     case Question::MoraleMoneyOffer:
+    case Question::TrainerOffersPlayer:
     case Question::ExitGame:
         return BoxAnswer::No;
     // Boxes that only tell.
@@ -72,6 +73,21 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::MoraleMoneyNoCash:
     case Question::MoraleMoneyPaid:
     case Question::LoanStillOpen:
+    case Question::SeasonScore:
+    case Question::QualifiedForUefa:
+    case Question::HolderEntersChampionsLeague:
+    case Question::LeagueTitleWon:
+    case Question::ChampionEntersChampionsLeague:
+    case Question::Relegated:
+    case Question::TelevisionMoney:
+    case Question::AdvertisingMoney:
+    case Question::GroundTooPoorForEurope:
+    case Question::TrainerOfferTooDear:
+    case Question::CampTooDear:
+    case Question::TenSeasonsFarewell:
+    case Question::HofNotSaved:
+    case Question::HofDamaged:
+    case Question::HofDamagedNotKept:
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
