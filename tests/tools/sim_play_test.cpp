@@ -18,11 +18,14 @@
 #include <variant>
 #include <vector>
 
+#include "core/career/hall_of_fame.h"
+#include "core/career/season_end.h"
 #include "core/club/finances.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
+#include "core/state/save_file.h"
 #include "play.h"
 #include "policy_host.h"
 
@@ -468,13 +471,48 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
     }
 }
 
+// A random president too poor for the dear camps: each refusal keeps the
+// camp screen open and the policy chooses again until the screen closes,
+// with the cheap camp (never refused) or none; then week 1 of season 2.
+TEST(SimSeasonEnd, RefusedCampIsChosenAgainUntilTheScreenCloses) {
+    int refusals = 0;
+    std::set<std::int64_t> taken;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        SeededRandom rnd{seed}, choices{seed + 100};
+        RecordingHost host{PolicyKind::Random, choices};
+        Game g{rnd, host};
+        Edit(g);
+        acceptWelcome(g, WelcomeChoice{}, "");
+        g.s.week = 35;
+        g.s.Mypos = 10;
+        g.s.Money = -500'000'000; // still far below the dear camps after the summer
+        host.titles.clear();
+
+        const SeasonEndTrace e = playSeasonEnd(g, host);
+        EXPECT_FALSE(host.preparOpen);
+        EXPECT_EQ(g.s.Year, 2);
+        EXPECT_EQ(g.s.week, 1);
+        EXPECT_EQ(e.Year, 1);
+        EXPECT_EQ(e.Mypos, 10);
+        EXPECT_TRUE(e.camp == Money(0) || e.camp == Money(15'000'000)) << e.camp.plain();
+        EXPECT_EQ(e.Prepare, g.s.Prepare);
+        EXPECT_EQ(e.Money, g.s.Money);
+        taken.insert(e.camp.whole());
+        refusals +=
+            static_cast<int>(std::count(host.titles.begin(), host.titles.end(), "Προετοιμασία:"));
+    }
+    EXPECT_GT(refusals, 0);
+    EXPECT_EQ(taken, (std::set<std::int64_t>{0, 15'000'000}));
+}
+
 // --- The built tool ---
 
 class SimPlayTool : public ToolRunTest {};
 
-const std::set<std::string> kEndings = {"season-end",      "prison",          "dead",
-                                        "bankrupt",        "stuck:b16",       "stuck:command10",
-                                        "stuck:command12", "stuck:command13", "stuck:command16"};
+const std::set<std::string> kEndings = {
+    "season-end", "relegated", "career-complete", "prison",          "dead",
+    "bankrupt",   "stuck:b16", "stuck:command10", "stuck:command13", "stuck:command16"};
 
 // Every summary entry has the documented keys with values of the right kind.
 void checkSummaryEntry(const Json& c) {
@@ -541,8 +579,9 @@ void checkTraceLine(const Json& w) {
         EXPECT_GE(w["Page"].integer(), 1) << "week " << week;
         break;
     }
-    for (const char* k : {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref",
-                          "BH", "Verystrange", "Money", "Morale", "Mypos", "Page", "career"}) {
+    for (const char* k :
+         {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref", "BH", "Verystrange",
+          "Money", "Morale", "Mypos", "Page", "career", "Gamescore"}) {
         EXPECT_TRUE(w[k].isNumber()) << k;
     }
 }
@@ -637,18 +676,236 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
     EXPECT_EQ(refereeVisited, (std::set<int>{0, 1}));
 }
 
-TEST_F(SimPlayTool, MoreSeasonsThanTheGameCanPlayStopAtTheSeasonEnd) {
-    const Result r = run("play --seasons 2");
+// A season-end line has exactly the documented keys, all numbers but the
+// event; when the career went on, the summer's money follows the rules.
+void checkSeasonEndLine(const Json& e) {
+    const std::set<std::string> keys = {"career", "event",     "Year",    "Mypos",
+                                        "Europe", "Gamescore", "tv",      "boards",
+                                        "offers", "camp",      "Prepare", "Money"};
+    std::set<std::string> got;
+    for (const auto& [k, v] : e.obj()) {
+        got.insert(k);
+        EXPECT_TRUE(k == "event" ? v.isString() : v.isNumber()) << k;
+    }
+    EXPECT_EQ(got, keys);
+    EXPECT_EQ(e["event"].str(), "season-end");
+    const int pos = e["Mypos"].integer();
+    EXPECT_GE(pos, 1);
+    EXPECT_LE(pos, 18);
+    const std::set<double> campCosts = {0, 15e6, 30e6, 45e6, 60e6};
+    EXPECT_EQ(campCosts.count(e["camp"].num()), 1u) << e["camp"].num();
+    if (e["Year"].integer() < 10 && pos <= 15) {
+        // No camp, no bonus: last summer's lapses at the season end.
+        if (e["camp"].num() == 0) {
+            EXPECT_EQ(e["Prepare"].integer(), 0);
+        }
+        const double tv = 60e6 - 1'500'713.0 * pos + (e["Europe"].integer() > 0 ? 30e6 : 0);
+        EXPECT_EQ(e["tv"].num(), tv);
+        EXPECT_GT(e["boards"].num(), 0);
+    } else {
+        // Relegation or the tenth season: no summer, no money, no camp.
+        EXPECT_EQ(e["tv"].num(), 0);
+        EXPECT_EQ(e["boards"].num(), 0);
+        EXPECT_EQ(e["offers"].integer(), 0);
+        EXPECT_EQ(e["camp"].num(), 0);
+    }
+}
+
+bool isSeasonEnd(const Json& line) {
+    return line.obj().count("event") != 0;
+}
+
+// Where the club stands in week 34 of a save built for a test.
+enum class Standing { First, Middle, Last };
+
+// A new game moved to week 34 of a season, the other clubs on 22..54 points
+// and the club first, eighth or last by some margin.
+void writeWeek34Save(const fs::path& file, int year, Standing standing,
+                     const std::string& president = "", Money score = 0) {
+    SeededRandom rnd(9);
+    NullHost host;
+    Game g(rnd, host);
+    Edit(g);
+    acceptWelcome(g, WelcomeChoice{}, president);
+    g.s.Year = year;
+    g.s.week = 34;
+    g.s.Gamescore = score;
+    for (int club = 1; club <= 17; ++club)
+        g.s.TeamPoints[static_cast<std::size_t>(club)] = 20 + 2 * club;
+    g.s.mypoints = standing == Standing::First ? 90 : standing == Standing::Middle ? 41 : 10;
+    ASSERT_FALSE(saveToFile(g, file));
+}
+
+// Through the season end into the second season: command12, the summer, no
+// player bought and no camp, and week 1 of season 2.
+TEST_F(SimPlayTool, PassiveCareerPassesTheSeasonEndIntoSeasonTwo) {
+    writeWeek34Save(dir / "week34", 1, Standing::Middle);
+    const Result r = run("play --load week34 --seasons 2 --policy passive --trace t.jsonl");
     ASSERT_EQ(r.status, 0) << r.err;
-    const Json& c = parseJson(r.out)["careers"].arr().at(0);
-    EXPECT_EQ(c["ended"].str(), "stuck:command12");
-    EXPECT_EQ(c["weeks"].integer(), 34);
+    const Json summary = parseJson(r.out);
+    const Json& c = summary["careers"].arr().at(0);
+    checkSummaryEntry(c);
+    EXPECT_EQ(c["seasons"].integer(), 2);
+    EXPECT_EQ(c["Year"].integer(), 2);
+
+    const std::vector<Json> lines = parseLines(readBytes(dir / "t.jsonl"));
+    ASSERT_GE(lines.size(), 3u);
+    const Json& last = lines[0];
+    const Json& end = lines[1];
+    const Json& first = lines[2];
+    checkTraceLine(last);
+    EXPECT_EQ(last["Year"].integer(), 1);
+    EXPECT_EQ(last["week"].integer(), 34);
+    ASSERT_TRUE(isSeasonEnd(end));
+    checkSeasonEndLine(end);
+    EXPECT_EQ(end["career"].integer(), 1);
+    EXPECT_EQ(end["Year"].integer(), 1);
+    EXPECT_EQ(end["Mypos"].integer(), last["Mypos"].integer());
+    EXPECT_EQ(end["Europe"].integer(), 0);
+    // The award is booked when the last newspaper closes.
+    EXPECT_EQ(last["Gamescore"].num(), std::stod(seasonAward(last["Mypos"].integer(), 1).plain()));
+    EXPECT_EQ(end["Gamescore"].num(), last["Gamescore"].num());
+    // Passive buys no player and takes no camp.
+    EXPECT_EQ(end["offers"].integer(), 0);
+    EXPECT_EQ(end["camp"].num(), 0);
+    EXPECT_EQ(end["Prepare"].integer(), 0);
+    EXPECT_GT(end["Money"].num(), last["Money"].num());
+    // Season 2 is played from week 1 on, week after week.
+    ASSERT_EQ(static_cast<int>(lines.size()),
+              c["weeks"].integer() + 1 + (isSeasonEnd(lines.back()) ? 1 : 0));
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (isSeasonEnd(lines[i])) continue;
+        checkTraceLine(lines[i]);
+        EXPECT_EQ(lines[i]["Year"].integer(), 2);
+        EXPECT_EQ(lines[i]["week"].integer(), static_cast<int>(i) - 1);
+    }
+    EXPECT_EQ(first["week"].integer(), 1);
+    EXPECT_EQ(first["Gamescore"].num(), end["Gamescore"].num());
+}
+
+// Random presidents from week 34 of season 1 over ten seasons: every career
+// ends with a documented ending, each season end is followed by week 1 of the
+// next season, and the camps show up.
+TEST_F(SimPlayTool, RandomCareersOverTenSeasons) {
+    writeWeek34Save(dir / "week34", 1, Standing::Middle);
+    const Result r = run(
+        "play --load week34 --seed 7 --careers 12 --seasons 10 --policy random --trace t.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json summary = parseJson(r.out);
+    const auto& careers = summary["careers"].arr();
+    ASSERT_EQ(careers.size(), 12u);
+    std::map<int, std::vector<Json>> byCareer;
+    for (Json& line : parseLines(readBytes(dir / "t.jsonl")))
+        byCareer[line["career"].integer()].push_back(std::move(line));
+    int seasonEnds = 0;
+    std::set<double> campsTaken;
+    for (const Json& c : careers) {
+        SCOPED_TRACE(c["career"].integer());
+        checkSummaryEntry(c);
+        EXPECT_NE(c["ended"].str(), "season-end"); // ten seasons end the career
+        const auto& lines = byCareer[c["career"].integer()];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!isSeasonEnd(lines[i])) {
+                checkTraceLine(lines[i]);
+                continue;
+            }
+            ++seasonEnds;
+            checkSeasonEndLine(lines[i]);
+            campsTaken.insert(lines[i]["camp"].num());
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(lines[i - 1]["week"].integer(), 34);
+            EXPECT_EQ(lines[i]["Year"].integer(), lines[i - 1]["Year"].integer());
+            if (i + 1 < lines.size()) {
+                EXPECT_EQ(lines[i + 1]["Year"].integer(), lines[i]["Year"].integer() + 1);
+                EXPECT_EQ(lines[i + 1]["week"].integer(), 1);
+            }
+        }
+        const std::string& ended = c["ended"].str();
+        if (ended == "relegated" || ended == "career-complete") {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_TRUE(isSeasonEnd(lines.back()));
+            EXPECT_EQ(lines.back()["Year"].integer(), c["Year"].integer());
+        }
+        if (ended == "career-complete") {
+            EXPECT_EQ(c["Year"].integer(), 10);
+        }
+        if (ended == "relegated") {
+            EXPECT_GT(lines.back()["Mypos"].integer(), 15);
+        }
+    }
+    EXPECT_GT(seasonEnds, 0);
+    // The random president sometimes skips the camp and sometimes takes one.
+    EXPECT_EQ(campsTaken.count(0), 1u);
+    EXPECT_GT(campsTaken.size(), 1u);
+}
+
+// Careers started from a save of week 34: the strong club finishes the tenth
+// season and enters the hall of fame in --workdir; the weak one goes down,
+// with no score and no hall of fame, in any season.
+TEST_F(SimPlayTool, LoadedCareersEndAtTheirLastSeasonEnd) {
+    struct Case {
+        const char* name;
+        int Year;
+        bool strong;
+        const char* ended;
+    };
+    const Case cases[] = {
+        {"champion of season 10", 10, true, "career-complete"},
+        {"last of season 10", 10, false, "relegated"},
+        {"last of season 3", 3, false, "relegated"},
+    };
+    const std::string president = "Κ. \"Λάμπρος\" Ζέλβας";
+    const Money before = 1'000'000;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeWeek34Save(dir / "week34", k.Year, k.strong ? Standing::First : Standing::Last,
+                        president, before);
+        const fs::path hofDir = dir / "hof";
+        fs::remove_all(hofDir);
+        fs::create_directories(hofDir);
+        const Result r = run("play --load week34 --workdir hof --seasons 10 --trace t.jsonl");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Json summary = parseJson(r.out);
+        const Json& c = summary["careers"].arr().at(0);
+        checkSummaryEntry(c);
+        EXPECT_EQ(c["ended"].str(), k.ended);
+        EXPECT_EQ(c["Year"].integer(), k.Year);
+        EXPECT_EQ(c["weeks"].integer(), 1);
+
+        const std::vector<Json> lines = parseLines(readBytes(dir / "t.jsonl"));
+        ASSERT_EQ(lines.size(), 2u);
+        checkTraceLine(lines[0]);
+        EXPECT_EQ(lines[0]["week"].integer(), 34);
+        checkSeasonEndLine(lines[1]);
+        EXPECT_EQ(lines[1]["Year"].integer(), k.Year);
+        EXPECT_EQ(lines[1]["Gamescore"].num(), c["Gamescore"].num());
+
+        EXPECT_FALSE(fs::exists(dir / "Hof")); // never in the current folder
+        if (k.strong) {
+            EXPECT_EQ(lines[1]["Mypos"].integer(), 1);
+            const Money score = before + seasonAward(1, 10);
+            EXPECT_EQ(c["Gamescore"].num(), std::stod(score.plain()));
+            // The career leads the delivered five, the old fifth is gone.
+            EXPECT_EQ(readBytes(hofDir / "Hof"),
+                      formatHof(mergeIntoHof(deliveredHof(), score, president)));
+            const auto hof = parseHof(readBytes(hofDir / "Hof"));
+            ASSERT_TRUE(hof);
+            EXPECT_EQ((*hof)[0], (HofEntry{score, president}));
+        } else {
+            EXPECT_GT(lines[1]["Mypos"].integer(), 15);
+            EXPECT_EQ(c["Gamescore"].num(),
+                      std::stod(before.plain()) + std::stod(seasonAward(18, k.Year).plain()));
+            EXPECT_FALSE(fs::exists(hofDir / "Hof"));
+        }
+    }
 }
 
 TEST_F(SimPlayTool, WrongArguments) {
-    for (const char* wrong : {"play --careers 0", "play --careers x", "play --seasons 0",
-                              "play --seasons 11", "play --policy lazy", "play --seed -1",
-                              "play --trace", "play --fly 1", "play --seed 1 --careers"}) {
+    for (const char* wrong :
+         {"play --careers 0", "play --careers x", "play --seasons 0", "play --seasons 11",
+          "play --policy lazy", "play --seed -1", "play --trace", "play --fly 1",
+          "play --seed 1 --careers", "play --load", "play --load ''", "play --workdir",
+          "play --workdir ''", "play --workdir no-such-folder", "play --workdir out.txt"}) {
         SCOPED_TRACE(wrong);
         const Result r = run(wrong);
         EXPECT_EQ(r.status, 1);
@@ -660,8 +917,18 @@ TEST_F(SimPlayTool, WrongArguments) {
     EXPECT_EQ(unwritable.out, "");
     EXPECT_NE(unwritable.err.find("no-such-folder/t.jsonl"), std::string::npos);
 
+    const Result unreadable = run("play --load no-such-save --trace t.jsonl");
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_NE(unreadable.err.find("no-such-save"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "t.jsonl"));
+
     const Result help = run("--help");
     EXPECT_NE(help.out.find("zelvoria-sim play"), std::string::npos);
+    for (const char* documented : {"--load", "--workdir", "\"relegated\"", "\"career-complete\"",
+                                   "\"event\": \"season-end\"", "\"boards\"", "\"Prepare\""}) {
+        EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
+    }
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
 
 #include "core/affairs/endings.h"
+#include "core/career/hall_of_fame.h"
+#include "core/career/season_end.h"
 #include "core/match/match_session.h"
 #include "core/random.h"
 #include "core/results/newspaper.h"
@@ -15,6 +18,7 @@
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
 #include "core/shell/next_event.h"
+#include "core/shell/save_load.h"
 #include "json_writer.h"
 
 namespace zelvoria::sim {
@@ -22,6 +26,7 @@ namespace zelvoria::sim {
 namespace {
 
 constexpr int kExitOk = 0;
+constexpr int kExitUnreadable = 2;
 constexpr int kExitUnwritable = 3;
 constexpr int kExitFault = 4;
 
@@ -31,6 +36,9 @@ constexpr int kMaxIdleClicks = 1000;
 // Ticks and restarts a live match may take: 90 minutes, one half time, and
 // ample room besides.
 constexpr int kMaxMatchSteps = 1000;
+// Visits of the summer camp screen before it counts as stuck; b72 always
+// closes it, so only a fault keeps it open.
+constexpr int kMaxCampVisits = 1000;
 
 std::uint64_t splitmix64(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -94,7 +102,8 @@ std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::s
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view opt = args[i];
         const bool known = opt == "--seed" || opt == "--careers" || opt == "--seasons" ||
-                           opt == "--policy" || opt == "--trace";
+                           opt == "--policy" || opt == "--trace" || opt == "--load" ||
+                           opt == "--workdir";
         if (!known) return "unknown option " + std::string(opt);
         if (i + 1 >= args.size()) return "missing value for " + std::string(opt);
         const std::string_view value = args[++i];
@@ -117,6 +126,15 @@ std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::s
             auto kind = policyFromName(value);
             if (!kind) return "unknown policy " + std::string(value) + " (passive or random)";
             o.policy = *kind;
+        } else if (opt == "--load") {
+            if (value.empty()) return "--load needs a file name";
+            o.load = std::string(value);
+        } else if (opt == "--workdir") {
+            std::error_code ec;
+            if (value.empty() || !std::filesystem::is_directory(value, ec)) {
+                return "--workdir must be an existing folder: " + std::string(value);
+            }
+            o.workdir = std::string(value);
         } else {
             if (value.empty()) return "--trace needs a file name";
             o.trace = std::string(value);
@@ -209,7 +227,44 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.Money = s.Money;
     t.Morale = s.Morale;
     t.Mypos = s.Mypos;
+    t.Gamescore = s.Gamescore;
     return t;
+}
+
+SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
+    GameState& s = g.s;
+    SeasonEndTrace e;
+    e.Year = s.Year;
+    e.Mypos = s.Mypos;
+
+    command12Click(g);
+    if (s.week > 34 && careerEnd(g) == CareerEnd::None) {
+        throw std::runtime_error("the click of command12 in week " + std::to_string(s.week) +
+                                 " of season " + std::to_string(e.Year) + " did nothing");
+    }
+    // The hall of fame of a completed career: b53 closes it and the program.
+    if (host.hofOpen) b53Click(g);
+    for (int visits = 0; host.preparOpen; ++visits) {
+        if (visits >= kMaxCampVisits) {
+            throw std::runtime_error("the summer camp screen after season " +
+                                     std::to_string(e.Year) + " did not close");
+        }
+        host.summerCamp(g);
+    }
+
+    // A relegated season never reaches the summer's settlement.
+    const SeasonEndReport& r = g.career.lastSeason;
+    if (r.Year == e.Year) {
+        e.tv = r.tv;
+        e.boards = r.boards;
+        e.offers = r.offers;
+        e.camp = r.camp;
+    }
+    e.Europe = s.Europe;
+    e.Gamescore = s.Gamescore;
+    e.Prepare = s.Prepare;
+    e.Money = s.Money;
+    return e;
 }
 
 CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) {
@@ -225,19 +280,43 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
     MatchSession session(g);
 
     Edit(g);
-    acceptWelcome(g, host.welcome(), "");
+    if (o.load) {
+        if (auto err = loadAndRebuild(g, *o.load)) {
+            throw std::runtime_error(*o.load + ": " + *err);
+        }
+    } else {
+        acceptWelcome(g, host.welcome(), "");
+    }
+    g.career.hofDir = o.workdir;
+    const int firstYear = g.s.Year;
 
     int idleClicks = 0;
     int lastYear = 0;
     for (;;) {
+        if (careerEnd(g) == CareerEnd::Relegated) {
+            c.ended = "relegated";
+            break;
+        }
+        if (careerEnd(g) == CareerEnd::Complete) {
+            c.ended = "career-complete";
+            break;
+        }
         if (gameOver(g)) {
             c.ended = endingName(ending(g).kind);
             break;
         }
         const NextEvent top = stackedNextEvents(nextEventImages(g.s)).front();
-        if (top == NextEvent::command12 && g.s.Year >= o.seasons) {
-            c.ended = "season-end";
-            break;
+        if (top == NextEvent::command12) {
+            // The seasons asked for are played; the tenth season's end is
+            // the career's own and is always played.
+            if (g.s.Year < kMaxSeasons && g.s.Year - firstYear + 1 >= o.seasons) {
+                c.ended = "season-end";
+                break;
+            }
+            const SeasonEndTrace e = playSeasonEnd(g, host);
+            if (trace) *trace << seasonEndJson(career, e) << '\n';
+            idleClicks = 0;
+            continue;
         }
         if (top != NextEvent::b16) {
             c.ended = std::string("stuck:") + eventName(top);
@@ -312,6 +391,36 @@ std::string weekJson(int career, const WeekTrace& t) {
     field("Morale", t.Morale);
     field("Mypos", t.Mypos);
     field("Page", t.Page);
+    w.key("Gamescore");
+    w.rawNumber(t.Gamescore.plain());
+    w.endObject();
+    return w.text();
+}
+
+std::string seasonEndJson(int career, const SeasonEndTrace& e) {
+    JsonWriter w;
+    auto field = [&w](const char* name, long long v) {
+        w.key(name);
+        w.number(v);
+    };
+    auto money = [&w](const char* name, const Currency& v) {
+        w.key(name);
+        w.rawNumber(v.plain());
+    };
+    w.beginObject();
+    field("career", career);
+    w.key("event");
+    w.string("season-end");
+    field("Year", e.Year);
+    field("Mypos", e.Mypos);
+    field("Europe", e.Europe);
+    money("Gamescore", e.Gamescore);
+    money("tv", e.tv);
+    money("boards", e.boards);
+    field("offers", e.offers);
+    money("camp", e.camp);
+    field("Prepare", e.Prepare);
+    money("Money", e.Money);
     w.endObject();
     return w.text();
 }
@@ -356,6 +465,18 @@ std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& 
 }
 
 int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
+    if (o.load) {
+        // The file is read once first, so that one that cannot be read is
+        // reported as such before anything is written.
+        SeededRandom rnd(o.seed);
+        NullHost nobody;
+        Game probe(rnd, nobody);
+        Edit(probe);
+        if (auto e = loadAndRebuild(probe, *o.load)) {
+            err << "zelvoria-sim: " << *o.load << ": " << *e << '\n';
+            return kExitUnreadable;
+        }
+    }
     std::ofstream traceFile;
     if (o.trace) {
         traceFile.open(*o.trace, std::ios::binary | std::ios::trunc);

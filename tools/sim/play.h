@@ -24,6 +24,10 @@ struct PlayOptions {
     int seasons = 1;
     PolicyKind policy = PolicyKind::Passive;
     std::optional<std::string> trace; // file for one JSON line per league week
+    // A save file each career starts from instead of a new game.
+    std::optional<std::string> load;
+    // The folder of the hall-of-fame file Hof.
+    std::string workdir = ".";
 };
 
 // The options after "play"; an error text on wrong usage.
@@ -69,6 +73,22 @@ struct WeekTrace {
     int Morale = 0;
     int Mypos = 0;
     int Page = 0; // the headline code the newspaper printed
+    Currency Gamescore;
+};
+
+// The end of a season as the trace reports it: the verdict of command12 and,
+// when the career goes on, the summer until the camp screen closes.
+struct SeasonEndTrace {
+    int Year = 0;  // the season that ended
+    int Mypos = 0; // its final position
+    int Europe = 0;
+    Currency Gamescore; // after the season's awards
+    Currency tv;        // the two lump sums, 0 when none was paid
+    Currency boards;
+    int offers = 0; // players bought from the trainer
+    Currency camp;  // the cost of the camp taken, 0 for none
+    int Prepare = 0;
+    Currency Money; // after the camp
 };
 
 // Plays one league week as the screens would: a click of b16; if the live
@@ -80,13 +100,22 @@ struct WeekTrace {
 // if the live match does not come to full time.
 std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& session);
 
+// Plays the season end as the screens would: a click of command12, then the
+// hall of fame closed (b53) when the career is complete, or the summer camp
+// screen as the policy chooses until it closes. Throws std::runtime_error if
+// the camp screen does not close.
+SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host);
+
 // How a career ended, as the summary's "ended" reports it:
 //   "season-end"    the seasons asked for were played to their last week
+//                   (never after the tenth season, which ends the career)
+//   "relegated"     the season end sent the club down; the program ends
+//   "career-complete"   ten seasons played, the career merged into the
+//                   hall of fame
 //   "prison", "dead", "bankrupt"   a game-over ending
-//   "stuck:command10" / "stuck:command12" / "stuck:command13" /
-//   "stuck:command16"   a next-event image the simulator cannot play yet
-//                   covers b16 (a trial, the season end with more seasons
-//                   asked for, a UEFA cup or Champions League match day)
+//   "stuck:command10" / "stuck:command13" / "stuck:command16"   a
+//                   next-event image the simulator cannot play yet covers
+//                   b16 (a trial, a UEFA cup or Champions League match day)
 //   "stuck:b16"     b16 was clicked 1000 times in a row without a week
 //                   being played
 struct CareerSummary {
@@ -110,11 +139,12 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace);
 
 // A trace line (without the newline) and the whole summary.
 std::string weekJson(int career, const WeekTrace& w);
+std::string seasonEndJson(int career, const SeasonEndTrace& e);
 std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& careers);
 
-// Runs the command: the summary on `out`; returns the exit status (0, or 3
-// when the trace file cannot be written, 4 when a career met an internal
-// fault, reported on `err`).
+// Runs the command: the summary on `out`; returns the exit status (0, or 2
+// when the save file to load cannot be read, 3 when the trace file cannot be
+// written, 4 when a career met an internal fault, reported on `err`).
 int play(const PlayOptions& o, std::ostream& out, std::ostream& err);
 
 } // namespace zelvoria::sim

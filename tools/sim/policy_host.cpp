@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/career/summer_camp.h"
 #include "core/match/dressing_rooms.h"
 #include "core/season/week_cycle.h"
 
@@ -130,7 +131,14 @@ BoxAnswer PolicyHost::box(Question id, BoxIcon, BoxButtons buttons, const std::s
 void PolicyHost::show(Screen screen) {
     if (screen == Screen::FrmMatchday) matchShown = true;
     if (screen == Screen::frmNews) newsShown = true;
+    if (screen == Screen::frmPrepar) preparOpen = true;
+    if (screen == Screen::frmHof) hofOpen = true;
     if (onShow) onShow(screen);
+}
+
+void PolicyHost::hide(Screen screen) {
+    if (screen == Screen::frmPrepar) preparOpen = false;
+    if (screen == Screen::frmHof) hofOpen = false;
 }
 
 WelcomeChoice PolicyHost::welcome() {
@@ -185,6 +193,19 @@ void PolicyHost::halfTime(MatchSession& match) {
             match.chooseTeamTalk(pick(static_cast<int>(kTeamTalk.size())));
             match.b55Click();
         }
+    }
+}
+
+void PolicyHost::summerCamp(Game& g) {
+    if (kind_ != PolicyKind::Random) {
+        b72Click(g);
+        return;
+    }
+    if (pick(2) == 0) preparOptionClick(g, pick(static_cast<int>(camps().size())) + 1);
+    if (pick(5) == 0) {
+        b72Click(g);
+    } else {
+        b73Click(g);
     }
 }
 

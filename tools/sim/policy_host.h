@@ -39,6 +39,10 @@ namespace zelvoria::sim {
 //   odds each picks a random amount and a random period, then takes the
 //   loan or leaves with even odds. Both screens keep their choices from one
 //   visit to the next, as the game's screens do. Passive does none of this.
+// At the season end passive refuses the trainer's offers (No) and skips the
+// summer camp (b72); random answers the offers at random and on the camp
+// screen clicks one of the four camps with even odds, then b72 with odds
+// 1 in 5 and b73 otherwise, again after a refusal.
 enum class PolicyKind { Passive, Random };
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
@@ -57,7 +61,7 @@ class PolicyHost : public Host {
     BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                   const std::string& text) override;
     void show(Screen screen) override;
-    void hide(Screen) override {}
+    void hide(Screen screen) override;
     void cue(Cue) override {}
     void changed(Changes) override {}
 
@@ -68,6 +72,9 @@ class PolicyHost : public Host {
     bool matchShown = false; // FrmMatchday
     bool newsShown = false;  // frmNews
     void clearShown() { matchShown = newsShown = false; }
+    // Whether the summer camp screen and the hall of fame are open now.
+    bool preparOpen = false;
+    bool hofOpen = false;
 
     std::uint64_t boxes() const { return boxes_; }
 
@@ -78,6 +85,9 @@ class PolicyHost : public Host {
     void beforeWeek(Game& g);
     // The dressing rooms at half time; the driver restarts the match after.
     void halfTime(MatchSession& match);
+    // One visit of the open summer camp screen, ended by b72 or b73; the
+    // driver comes again while a refusal keeps the screen open.
+    void summerCamp(Game& g);
 
     PolicyKind kind() const { return kind_; }
 
