@@ -39,6 +39,10 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::FixedMatchBonusOrder:
     case Question::FixedMatchUntold:
     case Question::MoraleMoneyOffer:
+    case Question::TransferPrice:
+    case Question::SaleOffer:
+    case Question::TrainerPrice:
+    case Question::TrainerFire:
     case Question::ExitGame:
         return BoxAnswer::No;
     // Boxes that only tell.
@@ -72,6 +76,14 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::MoraleMoneyNoCash:
     case Question::MoraleMoneyPaid:
     case Question::LoanStillOpen:
+    case Question::TransferNoneChosen:
+    case Question::TransferSquadFull:
+    case Question::TransferNoCash:
+    case Question::SaleNoneChosen:
+    case Question::SaleSquadMinimum:
+    case Question::TrainerNoneChosen:
+    case Question::TrainerAlreadyHired:
+    case Question::TrainerNoCash:
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
