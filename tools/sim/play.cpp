@@ -209,6 +209,9 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.Money = s.Money;
     t.Morale = s.Morale;
     t.Mypos = s.Mypos;
+    t.totpower = s.totpower;
+    t.Players = s.Players;
+    t.trainer = s.trainer;
     return t;
 }
 
@@ -312,6 +315,9 @@ std::string weekJson(int career, const WeekTrace& t) {
     field("Morale", t.Morale);
     field("Mypos", t.Mypos);
     field("Page", t.Page);
+    field("totpower", t.totpower);
+    field("Players", t.Players);
+    field("trainer", t.trainer);
     w.endObject();
     return w.text();
 }

@@ -68,7 +68,10 @@ struct WeekTrace {
     Currency Money; // Money, Morale, Mypos: once the week is over (newspaper closed)
     int Morale = 0;
     int Mypos = 0;
-    int Page = 0; // the headline code the newspaper printed
+    int Page = 0;     // the headline code the newspaper printed
+    int totpower = 0; // totpower, Players, trainer: once the week is over
+    int Players = 0;
+    int trainer = 0;
 };
 
 // Plays one league week as the screens would: a click of b16; if the live

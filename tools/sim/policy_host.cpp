@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/club/transfers.h"
 #include "core/match/dressing_rooms.h"
 #include "core/season/week_cycle.h"
 
@@ -163,6 +164,31 @@ void PolicyHost::beforeWeek(Game& g) {
         } else {
             b44Click(g);
         }
+    }
+    // The markets: an entry of cboTransfer, CboSquad or cboTrainers (any
+    // entry, blank ones included, or none at all), then b1, B10 or b2; b4.
+    // Hiring and firing never happen in the same week.
+    const auto choose = [this](ComboList& list) {
+        list.selected = pick(static_cast<int>(list.items.size()) + 1) - 1;
+    };
+    if (pick(4) == 0) {
+        choose(g.lists.cboTransfer);
+        buyPlayer(g);
+    }
+    if (pick(4) == 0) {
+        choose(g.lists.CboSquad);
+        sellPlayer(g);
+    }
+    switch (pick(8)) {
+    case 0:
+        choose(g.lists.cboTrainers);
+        hireTrainer(g);
+        break;
+    case 1:
+        fireTrainer(g);
+        break;
+    default:
+        break;
     }
 }
 

@@ -39,7 +39,15 @@ namespace zelvoria::sim {
 //   eight it knocks at the usurer's door and, if he lets it in, with even
 //   odds each picks a random amount and a random period, then takes the
 //   loan or leaves with even odds. Both screens keep their choices from one
-//   visit to the next, as the game's screens do. Passive does none of this.
+//   visit to the next, as the game's screens do. Last it trades on the
+//   main screen: in one week of four it chooses an entry of the transfer
+//   list and clicks b1 (buy), in one week of four an entry of the squad and
+//   clicks B10 (sell); in one week of eight it chooses an entry of the
+//   trainer market and clicks b2 (hire), in another one of eight it clicks
+//   b4 (fire). Each entry is drawn uniformly among the list's entries, blank
+//   ones included, and "nothing chosen", so the refusals come up too; the
+//   price questions are answered at random like any other box. Passive does
+//   none of this.
 enum class PolicyKind { Passive, Random };
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
