@@ -68,6 +68,19 @@ enum class Question {
     HofNotSaved,                   // the hall of fame could not be written; OK
     HofDamaged,                    // a damaged hall of fame was kept aside and renewed; OK
     HofDamagedNotKept,             // a damaged hall of fame could not be kept aside; OK
+    // --- transfers and trainers ---
+    TransferNoneChosen,  // buying with no player (or a blank entry) chosen; OK
+    TransferSquadFull,   // buying with no empty squad slot; OK
+    TransferPrice,       // the player's price: buy him? Yes/No
+    TransferNoCash,      // the player wants cash the club does not have; OK
+    SaleNoneChosen,      // selling with no player (or an empty slot) chosen; OK
+    SaleSquadMinimum,    // selling would leave too few players for a match; OK
+    SaleOffer,           // the price offered for the player: sell him? Yes/No
+    TrainerNoneChosen,   // hiring with no trainer (or a blank entry) chosen; OK
+    TrainerAlreadyHired, // hiring while the club has a trainer; OK
+    TrainerPrice,        // the trainer's price: hire him? Yes/No
+    TrainerNoCash,       // the trainer wants cash the club does not have; OK
+    TrainerFire,         // fire the club's trainer? Yes/No
 
     // --- the game itself ---
     NewGameWarning, // the warning before a new career starts; OK

@@ -5,6 +5,7 @@
 #include "core/affairs/endings.h"
 #include "core/career/season_end.h"
 #include "core/club/finance_screens.h"
+#include "core/club/transfers.h"
 #include "core/shell/clicks.h"
 #include "core/shell/next_event.h"
 #include "core/shell/screens.h"
@@ -87,8 +88,6 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     // European screens are not part of this program yet: their buttons are
     // shown disabled, with their tooltips.
     const Spec later[] = {
-        {"B10", "10.bmp", "Πούλα τον επιλεγμένο ποδοσφαιριστή", 50, 1080, 2685, 450},
-        {"b4", "4.bmp", "Απέλυσε αυτόν τον άχρηστο προπονητή!", 50, 2160, 2535, 375},
         {"b12", "12.bmp", "Στήσε νίκη της ομάδας σου για τον επόμενο αγώνα", 50, 4200, 1770, 615},
         {"b13", "13.bmp", "Στήσε ισοπαλία για τον επόμενο αγώνα", 50, 4870, 1770, 615},
         {"b14", "14.bmp", "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα", 50, 5550, 1770, 615},
@@ -97,8 +96,6 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         {"b20", "20.bmp", "Δες το γήπεδο", 5240, 2640, 1875, 495},
         {"b18", "18.bmp", "Δες τους οπαδούς ", 5240, 3240, 1875, 495},
         {"b8", "8b.bmp", "Δες τους αντιπάλους σου στην Ευρώπη", 5240, 5640, 1875, 495},
-        {"b1", "1.bmp", "Αγόρασε τον επιλεγμένο παίκτη", 7200, 2760, 2175, 495},
-        {"b2", "2.bmp", "Αγόρασε τον επιλεγμένο προπονητή", 7200, 3960, 2175, 495},
     };
     for (const auto& s : later) {
         auto* b = addButton(QString::fromLatin1(s.name), QString::fromUtf8(s.tip),
@@ -106,6 +103,18 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         b->setEnabled(false);
         if (std::string(s.name) == "b8") b8_ = b;
     }
+
+    // The transfer and trainer markets.
+    auto* b10 =
+        addButton(QStringLiteral("B10"), QStringLiteral("Πούλα τον επιλεγμένο ποδοσφαιριστή"),
+                  QStringLiteral("10.bmp"), 50, 1080, 2685, 450);
+    auto* b4 =
+        addButton(QStringLiteral("b4"), QStringLiteral("Απέλυσε αυτόν τον άχρηστο προπονητή!"),
+                  QStringLiteral("4.bmp"), 50, 2160, 2535, 375);
+    auto* b1 = addButton(QStringLiteral("b1"), QStringLiteral("Αγόρασε τον επιλεγμένο παίκτη"),
+                         QStringLiteral("1.bmp"), 7200, 2760, 2175, 495);
+    auto* b2 = addButton(QStringLiteral("b2"), QStringLiteral("Αγόρασε τον επιλεγμένο προπονητή"),
+                         QStringLiteral("2.bmp"), 7200, 3960, 2175, 495);
 
     auto* b3 = addButton(QStringLiteral("b3"),
                          QStringLiteral("Δες τι λένε οι παίκτες για τις εντολές σου"),
@@ -146,6 +155,11 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     command12_->hide();
 
     connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
+    // Buying, selling, hiring and firing; the lists redraw from the core's.
+    connect(b1, &QAbstractButton::clicked, this, [this] { buyPlayer(shell_.game()); });
+    connect(b10, &QAbstractButton::clicked, this, [this] { sellPlayer(shell_.game()); });
+    connect(b2, &QAbstractButton::clicked, this, [this] { hireTrainer(shell_.game()); });
+    connect(b4, &QAbstractButton::clicked, this, [this] { fireTrainer(shell_.game()); });
     connect(b11, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmSchedule); });
     connect(b5, &QAbstractButton::clicked, this,

@@ -26,6 +26,7 @@
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
 #include "core/state/save_file.h"
+#include "core/state/strength.h"
 #include "play.h"
 #include "policy_host.h"
 
@@ -316,6 +317,18 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::HofNotSaved, B::Ok, A::Ok},
         {Q::HofDamaged, B::Ok, A::Ok},
         {Q::HofDamagedNotKept, B::Ok, A::Ok},
+        {Q::TransferNoneChosen, B::Ok, A::Ok},
+        {Q::TransferSquadFull, B::Ok, A::Ok},
+        {Q::TransferPrice, B::YesNo, A::No},
+        {Q::TransferNoCash, B::Ok, A::Ok},
+        {Q::SaleNoneChosen, B::Ok, A::Ok},
+        {Q::SaleSquadMinimum, B::Ok, A::Ok},
+        {Q::SaleOffer, B::YesNo, A::No},
+        {Q::TrainerNoneChosen, B::Ok, A::Ok},
+        {Q::TrainerAlreadyHired, B::Ok, A::Ok},
+        {Q::TrainerPrice, B::YesNo, A::No},
+        {Q::TrainerNoCash, B::Ok, A::Ok},
+        {Q::TrainerFire, B::YesNo, A::No},
         {Q::NewGameWarning, B::Ok, A::Ok},
         {Q::ExitGame, B::YesNo, A::No},
         {Q::SaveNoSlot, B::Ok, A::Ok},
@@ -403,6 +416,81 @@ TEST(SimPlayWeek, PassiveFliesToAwayMatches) {
 // Before each week the random president sets ticket prices, pays the extra
 // money for morale and borrows from the usurer through the screens' own
 // models; the passive one touches none of it.
+int squadAbilities(const GameState& s) {
+    int sum = 0;
+    for (int k = 1; k <= kSquadSize; ++k)
+        sum += s.Tplayer[k];
+    return sum;
+}
+
+// The random president buys, sells, hires and fires, and meets the markets'
+// refusals; whatever he does, the squad, its list, the trainer and the
+// strength agree with each other. Passive never trades.
+TEST(SimPolicy, RandomPresidentTradesPassiveDoesNot) {
+    for (const PolicyKind kind : {PolicyKind::Random, PolicyKind::Passive}) {
+        SCOPED_TRACE(policyName(kind));
+        SeededRandom rnd{31}, choices{32};
+        RecordingHost host{kind, choices};
+        Game g{rnd, host};
+        Edit(g);
+        acceptWelcome(g, WelcomeChoice{}, "");
+        host.titles.clear();
+        const Lists start = g.lists;
+        int bought = 0, sold = 0, hired = 0, fired = 0;
+        for (int visit = 0; visit < 400; ++visit) {
+            g.s.Money = 150'000'000; // enough for most deals, not all
+            g.s.Loan = 0;            // no loans in the way
+            const int players = g.s.Players;
+            const int trainer = g.s.trainer;
+            const std::string trainerText =
+                g.lists.CboTrainer.items.empty() ? "" : g.lists.CboTrainer.items[0];
+            host.beforeWeek(g);
+            bought += g.s.Players > players;
+            sold += g.s.Players < players;
+            hired += g.s.trainer > 0 && trainer == 0;
+            fired += g.s.trainer == 0 && trainer > 0;
+
+            ASSERT_GE(g.s.Players, 13);
+            ASSERT_LE(g.s.Players, 16);
+            int filled = 0;
+            for (int k = 1; k <= kSquadSize; ++k) {
+                filled += g.s.Tplayer[k] > 0;
+                EXPECT_EQ(g.s.Tplayer[k] == 0,
+                          g.lists.CboSquad.items[static_cast<std::size_t>(k - 1)].empty());
+            }
+            EXPECT_EQ(filled, g.s.Players);
+            EXPECT_EQ(g.lists.CboTrainer.items.size(), g.s.trainer > 0 ? 1u : 0u);
+            EXPECT_EQ(g.lists.cboTransfer.items.size(), 38u);
+            EXPECT_EQ(g.lists.cboTrainers.items.size(), 19u);
+            GameState again = g.s;
+            applyStrengthRule(again, PowerRounding::Nearest);
+            EXPECT_EQ(again.totpower, g.s.totpower);
+            // A fired trainer is in no list.
+            if (g.s.trainer == 0 && trainer > 0) {
+                for (const auto& text : g.lists.cboTrainers.items)
+                    EXPECT_NE(text, trainerText);
+            }
+        }
+        const auto count = [&host](const char* title) {
+            return std::count(host.titles.begin(), host.titles.end(), title);
+        };
+        if (kind == PolicyKind::Random) {
+            EXPECT_GT(bought, 0);
+            EXPECT_GT(sold, 0);
+            EXPECT_GT(hired, 0);
+            EXPECT_GT(fired, 0);
+            EXPECT_GT(count("Αγορά Παίκτη:"), 0); // a blank, nothing chosen or a full squad
+            EXPECT_GT(count("Πώληση παίκτη:"), sold);
+            EXPECT_GT(count("Πρόσληψη προπονητή:"), 0);
+        } else {
+            EXPECT_EQ(bought + sold + hired + fired, 0);
+            EXPECT_TRUE(host.titles.empty());
+            EXPECT_EQ(g.lists.cboTransfer.items, start.cboTransfer.items);
+            EXPECT_EQ(g.lists.CboSquad.items, start.CboSquad.items);
+        }
+    }
+}
+
 TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
     for (const PolicyKind kind : {PolicyKind::Random, PolicyKind::Passive}) {
         SCOPED_TRACE(policyName(kind));
@@ -431,12 +519,20 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             const Currency money = g.s.Money;
             const int morale = g.s.Morale;
             const bool inDebt = g.s.Loan > Currency(0);
+            const int abilities = squadAbilities(g.s);
+            const int trainer = g.s.trainer;
             host.beforeWeek(g);
             prices.insert(g.s.Tprice.whole());
             const bool raised = g.s.Morale == morale + 5;
             EXPECT_TRUE(raised || g.s.Morale == morale);
             if (raised) ++moraleRaises;
-            const Currency lent = g.s.Money - money + (raised ? Currency(5'000'000) : Currency(0));
+            // Players and trainers change hands at 1.000.000 a point of
+            // ability; a new trainer was hired by a club without one.
+            const Currency traded = Currency(
+                std::int64_t{squadAbilities(g.s) - abilities + std::max(g.s.trainer - trainer, 0)} *
+                1'000'000);
+            const Currency lent =
+                g.s.Money - money + traded + (raised ? Currency(5'000'000) : Currency(0));
             if (inDebt || g.s.Loan == Currency(0)) {
                 EXPECT_EQ(lent, Currency(0));
                 continue;
@@ -579,9 +675,9 @@ void checkTraceLine(const Json& w) {
         EXPECT_GE(w["Page"].integer(), 1) << "week " << week;
         break;
     }
-    for (const char* k :
-         {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref", "BH", "Verystrange",
-          "Money", "Morale", "Mypos", "Page", "career", "Gamescore"}) {
+    for (const char* k : {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref",
+                          "BH", "Verystrange", "Money", "Morale", "Mypos", "Page", "career",
+                          "Gamescore", "totpower", "Players", "trainer"}) {
         EXPECT_TRUE(w[k].isNumber()) << k;
     }
 }

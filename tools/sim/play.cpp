@@ -228,6 +228,9 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.Morale = s.Morale;
     t.Mypos = s.Mypos;
     t.Gamescore = s.Gamescore;
+    t.totpower = s.totpower;
+    t.Players = s.Players;
+    t.trainer = s.trainer;
     return t;
 }
 
@@ -393,6 +396,9 @@ std::string weekJson(int career, const WeekTrace& t) {
     field("Page", t.Page);
     w.key("Gamescore");
     w.rawNumber(t.Gamescore.plain());
+    field("totpower", t.totpower);
+    field("Players", t.Players);
+    field("trainer", t.trainer);
     w.endObject();
     return w.text();
 }

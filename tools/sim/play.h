@@ -74,6 +74,9 @@ struct WeekTrace {
     int Mypos = 0;
     int Page = 0; // the headline code the newspaper printed
     Currency Gamescore;
+    int totpower = 0; // totpower, Players, trainer: once the week is over
+    int Players = 0;
+    int trainer = 0;
 };
 
 // The end of a season as the trace reports it: the verdict of command12 and,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/career/summer_camp.h"
+#include "core/club/transfers.h"
 #include "core/match/dressing_rooms.h"
 #include "core/season/week_cycle.h"
 
@@ -41,6 +42,10 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::FixedMatchUntold:
     case Question::MoraleMoneyOffer:
     case Question::TrainerOffersPlayer:
+    case Question::TransferPrice:
+    case Question::SaleOffer:
+    case Question::TrainerPrice:
+    case Question::TrainerFire:
     case Question::ExitGame:
         return BoxAnswer::No;
     // Boxes that only tell.
@@ -89,6 +94,14 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::HofNotSaved:
     case Question::HofDamaged:
     case Question::HofDamagedNotKept:
+    case Question::TransferNoneChosen:
+    case Question::TransferSquadFull:
+    case Question::TransferNoCash:
+    case Question::SaleNoneChosen:
+    case Question::SaleSquadMinimum:
+    case Question::TrainerNoneChosen:
+    case Question::TrainerAlreadyHired:
+    case Question::TrainerNoCash:
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
@@ -175,6 +188,31 @@ void PolicyHost::beforeWeek(Game& g) {
         } else {
             b44Click(g);
         }
+    }
+    // The markets: an entry of cboTransfer, CboSquad or cboTrainers (any
+    // entry, blank ones included, or none at all), then b1, B10 or b2; b4.
+    // Hiring and firing never happen in the same week.
+    const auto choose = [this](ComboList& list) {
+        list.selected = pick(static_cast<int>(list.items.size()) + 1) - 1;
+    };
+    if (pick(4) == 0) {
+        choose(g.lists.cboTransfer);
+        buyPlayer(g);
+    }
+    if (pick(4) == 0) {
+        choose(g.lists.CboSquad);
+        sellPlayer(g);
+    }
+    switch (pick(8)) {
+    case 0:
+        choose(g.lists.cboTrainers);
+        hireTrainer(g);
+        break;
+    case 1:
+        fireTrainer(g);
+        break;
+    default:
+        break;
     }
 }
 

@@ -23,8 +23,9 @@ namespace zelvoria::sim {
 //     - TravelAway: Yes, the club flies.
 //     - the questions that would change something (FixedMatchBonusOrder and
 //       FixedMatchUntold, the next-event button's warnings about orders that
-//       do not suit a fixed match; MoraleMoneyOffer; ExitGame): No, which
-//       goes on without changing anything.
+//       do not suit a fixed match; MoraleMoneyOffer; the prices of a player
+//       or trainer, TransferPrice, SaleOffer and TrainerPrice; TrainerFire;
+//       ExitGame): No, which goes on without changing anything.
 //     - every box that only tells: OK.
 //   A new question does not compile until passiveAnswer names its answer.
 // random: answers every box uniformly among its buttons, picks the welcome
@@ -38,7 +39,15 @@ namespace zelvoria::sim {
 //   eight it knocks at the usurer's door and, if he lets it in, with even
 //   odds each picks a random amount and a random period, then takes the
 //   loan or leaves with even odds. Both screens keep their choices from one
-//   visit to the next, as the game's screens do. Passive does none of this.
+//   visit to the next, as the game's screens do. Last it trades on the
+//   main screen: in one week of four it chooses an entry of the transfer
+//   list and clicks b1 (buy), in one week of four an entry of the squad and
+//   clicks B10 (sell); in one week of eight it chooses an entry of the
+//   trainer market and clicks b2 (hire), in another one of eight it clicks
+//   b4 (fire). Each entry is drawn uniformly among the list's entries, blank
+//   ones included, and "nothing chosen", so the refusals come up too; the
+//   price questions are answered at random like any other box. Passive does
+//   none of this.
 // At the season end passive refuses the trainer's offers (No) and skips the
 // summer camp (b72); random answers the offers at random and on the camp
 // screen clicks one of the four camps with even odds, then b72 with odds
