@@ -72,6 +72,10 @@ enum class Screen {
     frmGoal,
     frmPrison,
     frmFina,
+    frmStadium,
+    FrmFanClub,
+    frmGive,
+    frmSponsor,
     frmloan, // the last screen: kScreenCount follows it
 };
 

@@ -1,5 +1,6 @@
 #include "core/results/newspaper.h"
 
+#include "core/club/sponsors.h"
 #include "core/results/week_screens.h"
 
 namespace zelvoria {
@@ -188,7 +189,6 @@ CodeRows rowsOf(int page) {
 // Follow-ups of the newspaper that belong to later work: each arrives with
 // its own rules and does nothing until then.
 void seasonEndCheck(Game&) {}
-void sponsorOffer(Game&) {}
 void offerToSellMatch(Game&) {}
 void blackmailAndSpecialOffers(Game&) {}
 
@@ -249,7 +249,7 @@ void closeNewspaper(Game& g) {
     g.host->hide(Screen::frmGoal);
     g.host->show(Screen::FrmTeamOwner);
     seasonEndCheck(g);
-    sponsorOffer(g);
+    sponcor2(g);
     offerToSellMatch(g);
     pame(g);
     blackmailAndSpecialOffers(g);

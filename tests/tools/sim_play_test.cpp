@@ -297,6 +297,13 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::MoraleMoneyNoCash, B::Ok, A::Ok},
         {Q::MoraleMoneyPaid, B::Ok, A::Ok},
         {Q::LoanStillOpen, B::Ok, A::Ok},
+        {Q::StadiumRuined, B::Ok, A::Ok},
+        {Q::StadiumPoor, B::Ok, A::Ok},
+        {Q::StadiumBest, B::OkCancel, A::Ok},
+        {Q::StadiumPrice, B::YesNo, A::No},
+        {Q::StadiumNoCash, B::Ok, A::Ok},
+        {Q::FanGiftNoCash, B::Ok, A::Ok},
+        {Q::FanGiftInvalid, B::Ok, A::Ok},
         {Q::NewGameWarning, B::Ok, A::Ok},
         {Q::ExitGame, B::YesNo, A::No},
         {Q::SaveNoSlot, B::Ok, A::Ok},
@@ -525,10 +532,15 @@ void checkTraceLine(const Json& w) {
         EXPECT_GE(w["Page"].integer(), 1) << "week " << week;
         break;
     }
-    for (const char* k : {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref",
-                          "BH", "Verystrange", "Money", "Morale", "Mypos", "Page", "career"}) {
+    for (const char* k :
+         {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref", "BH", "Verystrange",
+          "Money", "Morale", "Mypos", "Page", "career", "condition", "Easy", "Sponsorship"}) {
         EXPECT_TRUE(w[k].isNumber()) << k;
     }
+    // The stadium stands at one of its six conditions; one sponsor or none.
+    const int condition = w["condition"].integer();
+    EXPECT_TRUE(condition >= 40 && condition <= 90 && condition % 10 == 0) << condition;
+    EXPECT_TRUE(w["Sponsorship"].integer() == 0 || w["Sponsorship"].integer() == 1);
 }
 
 TEST_F(SimPlayTool, PassiveSeasonPlaysThirtyFourWeeks) {
@@ -560,8 +572,20 @@ TEST_F(SimPlayTool, PassiveSeasonPlaysThirtyFourWeeks) {
         EXPECT_EQ(lines[i]["Prim"].num(), 0);
         EXPECT_EQ(lines[i]["Verystrange"].integer(), 0);
         EXPECT_GE(lines[i]["out"].integer(), 1);
+        // Nor does it touch the stadium or sign a sponsor.
+        EXPECT_EQ(lines[i]["condition"].integer(), 40);
+        EXPECT_EQ(lines[i]["Sponsorship"].integer(), 0);
     }
     EXPECT_EQ(lines.back()["Money"].num(), c["Money"].num());
+    // The new keys come after the ones that were there before.
+    const std::string first = readBytes(dir / "trace.jsonl").substr(0, 4096);
+    const auto at = [&first](const char* key) {
+        return first.find(std::string("\"") + key + "\":");
+    };
+    EXPECT_LT(at("Page"), at("condition"));
+    EXPECT_LT(at("condition"), at("Easy"));
+    EXPECT_LT(at("Easy"), at("Sponsorship"));
+    EXPECT_NE(at("Sponsorship"), std::string::npos);
 }
 
 TEST_F(SimPlayTool, SameSeedSameRunAndCareersAreIndependent) {
@@ -600,6 +624,9 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
 
     std::set<double> seeds;
     std::set<int> refereeVisited; // BH: the president pressed the referee at half time
+    std::set<int> conditions;     // the stadium's conditions met
+    std::set<int> sponsored;      // Sponsorship met
+    bool calmed = false;          // a mood above 0: only money raises it
     for (std::size_t k = 0; k < careers.size(); ++k) {
         SCOPED_TRACE(k + 1);
         const Json& c = careers[k];
@@ -611,6 +638,9 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
         for (const Json& w : weeks) {
             checkTraceLine(w);
             refereeVisited.insert(w["BH"].integer());
+            conditions.insert(w["condition"].integer());
+            sponsored.insert(w["Sponsorship"].integer());
+            calmed |= w["Easy"].num() > 0;
         }
         if (!weeks.empty()) {
             EXPECT_EQ(weeks.back()["Money"].num(), c["Money"].num());
@@ -619,6 +649,10 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
     EXPECT_EQ(seeds.size(), careers.size());
     // The random president visits the referee in some half times, not in all.
     EXPECT_EQ(refereeVisited, (std::set<int>{0, 1}));
+    // It improves stadiums, signs sponsors and pays the fans.
+    EXPECT_GE(conditions.size(), 3u);
+    EXPECT_EQ(sponsored, (std::set<int>{0, 1}));
+    EXPECT_TRUE(calmed);
 }
 
 TEST_F(SimPlayTool, MoreSeasonsThanTheGameCanPlayStopAtTheSeasonEnd) {

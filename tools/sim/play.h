@@ -69,6 +69,10 @@ struct WeekTrace {
     int Morale = 0;
     int Mypos = 0;
     int Page = 0; // the headline code the newspaper printed
+    // After the week and the newspaper's follow-ups, the sponsor answered:
+    int condition = 0;   // the stadium's condition
+    float Easy = 0;      // the fans' mood
+    int Sponsorship = 0; // 1 = a sponsor signed this season
 };
 
 // Plays one league week as the screens would: a click of b16; if the live
