@@ -36,6 +36,10 @@ class FrmMatchday;
 class FrmNews;
 class FrmPrison;
 class FrmFina;
+class FrmStadium;
+class FrmFanClub;
+class FrmGive;
+class FrmSponsor;
 class FrmLoan;
 
 // The game program: owns the running game, implements the Host port for the
@@ -98,6 +102,10 @@ class Shell final : public QObject, public Host {
     FrmNews* frmNews();
     FrmPrison* frmPrison();
     FrmFina* frmFina();
+    FrmStadium* frmStadium();
+    FrmFanClub* frmFanClub();
+    FrmGive* frmGive();
+    FrmSponsor* frmSponsor();
     FrmLoan* frmLoan();
 
     // The match days of the run; its two half-time dressing rooms keep their
