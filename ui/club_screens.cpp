@@ -40,14 +40,14 @@ FrmStadium::FrmStadium(Shell& shell)
       shell_(shell) {
     setBackground(QStringLiteral("back32.jpg"));
     image3_ = addLabel(QStringLiteral("Image3"), {}, QStringLiteral("Το γήπεδο της ομάδας σου"),
-                       900, 540, 4200, 2550, Qt::AlignCenter);
-    addLabel(QStringLiteral("capCondition"), QStringLiteral("Κατάσταση γηπέδου:"), {}, 900, 3150,
-             2700, 300);
+                       900, 660, 4200, 2550, Qt::AlignCenter);
+    addLabel(QStringLiteral("capCondition"), QStringLiteral("Κατάσταση γηπέδου:"), {}, 900, 3270,
+             2700, 270);
     addLabel(QStringLiteral("lblCondition"), {}, QStringLiteral("Η κατάσταση του γηπέδου"), 3600,
-             3150, 1500, 300, Qt::AlignRight | Qt::AlignVCenter);
-    addLabel(QStringLiteral("capSeats"), QStringLiteral("Θέσεις:"), {}, 900, 3450, 2700, 300);
-    addLabel(QStringLiteral("LblSeats"), {}, QStringLiteral("Οι θέσεις του γηπέδου"), 3600, 3450,
-             1500, 300, Qt::AlignRight | Qt::AlignVCenter);
+             3270, 1500, 270, Qt::AlignRight | Qt::AlignVCenter);
+    addLabel(QStringLiteral("capSeats"), QStringLiteral("Θέσεις:"), {}, 900, 3540, 2700, 270);
+    addLabel(QStringLiteral("LblSeats"), {}, QStringLiteral("Οι θέσεις του γηπέδου"), 3600, 3540,
+             1500, 270, Qt::AlignRight | Qt::AlignVCenter);
 
     auto* b41 = addButton(QStringLiteral("b41"),
                           QStringLiteral("Βελτίωσε το γήπεδο και πρόσθεσε 5.000 θέσεις"),
@@ -88,18 +88,18 @@ FrmFanClub::FrmFanClub(Shell& shell)
       shell_(shell) {
     setBackground(QStringLiteral("back10.jpg"));
     auto* name = addLabel(QStringLiteral("Label1"), {}, QStringLiteral("Το όνομα της ομάδας"), 300,
-                          480, 5400, 360, Qt::AlignCenter);
+                          660, 5400, 360, Qt::AlignCenter);
     name->setFont(gameFont(12));
     image1_ = addLabel(QStringLiteral("Image1"), {}, QStringLiteral("Οι οπαδοί της ομάδας σου"),
-                       300, 960, 3500, 2100, Qt::AlignCenter);
+                       300, 1110, 3500, 2100, Qt::AlignCenter);
     image2_ = addLabel(QStringLiteral("Image2"), {}, QStringLiteral("Τα χρώματα της ομάδας"), 3950,
-                       960, 1800, 540, Qt::AlignCenter);
+                       1110, 1800, 540, Qt::AlignCenter);
     const QString angerTip = QStringLiteral(
         "Δείκτης θυμού οπαδών (κόκκινο=Θυμωμένοι/ Κίτρινο=ανήσυχοι/ πράσινο=Ήρεμοι)");
-    addLabel(QStringLiteral("capAnger"), QStringLiteral("Διάθεση οπαδών:"), angerTip, 3950, 1800,
+    addLabel(QStringLiteral("capAnger"), QStringLiteral("Διάθεση οπαδών:"), angerTip, 3950, 1950,
              1800, 300);
     lblAnger_ =
-        addLabel(QStringLiteral("lblAnger"), {}, angerTip, 3950, 2160, 1800, 450, Qt::AlignCenter);
+        addLabel(QStringLiteral("lblAnger"), {}, angerTip, 3950, 2310, 1800, 450, Qt::AlignCenter);
     lblAnger_->setAccessibleName(angerTip);
 
     auto* b48 = addButton(QStringLiteral("b48"),
