@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/club/finances.h"
+#include "core/club/stadium.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
 #include "core/setup/default_world.h"
@@ -407,6 +409,8 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
         std::set<std::int64_t> prices;
         int moraleRaises = 0;
         int loans = 0;
+        int works = 0;
+        int gifts = 0;
         // Total to repay in per cent of the cash lent, by period.
         const std::map<std::int64_t, int> weeksOfPercent = {
             {155, 1}, {190, 2}, {220, 3}, {240, 4}, {250, 5}};
@@ -416,15 +420,29 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
                 g.s.Loan = 0; // repaid, so that the usurer lends again
                 g.s.PayLoanTime = 0;
             }
+            // The stadium from its first step and calm-less fans, so that
+            // what the works and the gifts cost is known exactly.
+            g.s.condition = g.s.oldCondit = 40;
+            g.s.Easy = 0;
             const Currency money = g.s.Money;
             const int morale = g.s.Morale;
             const bool inDebt = g.s.Loan > Currency(0);
             host.beforeWeek(g);
+            Currency elsewhere; // the stadium's works and the fans' money
+            if (g.s.condition != 40) {
+                ++works;
+                elsewhere += *worksPrice(40);
+            }
+            if (g.s.Easy > 0) {
+                ++gifts;
+                elsewhere += Currency(std::llround(g.s.Easy * 2'000'000.0));
+            }
             prices.insert(g.s.Tprice.whole());
             const bool raised = g.s.Morale == morale + 5;
             EXPECT_TRUE(raised || g.s.Morale == morale);
             if (raised) ++moraleRaises;
-            const Currency lent = g.s.Money - money + (raised ? Currency(5'000'000) : Currency(0));
+            const Currency lent =
+                g.s.Money - money + (raised ? Currency(5'000'000) : Currency(0)) + elsewhere;
             if (inDebt || g.s.Loan == Currency(0)) {
                 EXPECT_EQ(lent, Currency(0));
                 continue;
@@ -449,10 +467,16 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             // The usurer turned him away while a loan was running.
             EXPECT_GT(count("Ο Τοκογλύφος λέει:"), 0);
             EXPECT_GT(count("Δώσε έξτρα χρήματα:"), moraleRaises);
+            // He improves the stadium and pays the fans, and bad amounts
+            // for the fans are refused.
+            EXPECT_GT(works, 0);
+            EXPECT_GT(gifts, 0);
+            EXPECT_GT(count("Οι οπαδοί λένε:"), 0);
         } else {
             EXPECT_EQ(prices, std::set<std::int64_t>{start.Tprice.whole()});
             EXPECT_EQ(moraleRaises, 0);
             EXPECT_EQ(loans, 0);
+            EXPECT_EQ(works + gifts, 0);
             EXPECT_EQ(g.s.Money, start.Money);
             EXPECT_TRUE(host.titles.empty());
         }
