@@ -76,6 +76,10 @@ enum class Screen {
     frmHof,
     frmFina,
     frmEdit,
+    frmStadium,
+    FrmFanClub,
+    frmGive,
+    frmSponsor,
     frmloan, // the last screen: kScreenCount follows it
 };
 

@@ -81,6 +81,14 @@ enum class Question {
     TrainerPrice,        // the trainer's price: hire him? Yes/No
     TrainerNoCash,       // the trainer wants cash the club does not have; OK
     TrainerFire,         // fire the club's trainer? Yes/No
+    // --- the stadium, the fans ---
+    StadiumRuined,  // the stadium opens at condition 40: it is in ruins, improve it; OK
+    StadiumPoor,    // the stadium opens at condition 50: it is in poor shape; OK
+    StadiumBest,    // the best stadium already: no further works; OK/Cancel, both stop
+    StadiumPrice,   // the price of the works: go ahead? Yes/No
+    StadiumNoCash,  // not enough money for the works; OK
+    FanGiftNoCash,  // the fans want cash the club does not have; OK
+    FanGiftInvalid, // the amount typed for the fans is no positive whole number; OK
 
     // --- the game itself ---
     NewGameWarning, // the warning before a new career starts; OK

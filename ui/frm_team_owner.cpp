@@ -4,7 +4,9 @@
 
 #include "core/affairs/endings.h"
 #include "core/career/season_end.h"
+#include "core/club/fans.h"
 #include "core/club/finance_screens.h"
+#include "core/club/stadium.h"
 #include "core/club/transfers.h"
 #include "core/shell/clicks.h"
 #include "core/shell/next_event.h"
@@ -93,8 +95,6 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         {"b14", "14.bmp", "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα", 50, 5550, 1770, 615},
         {"b6", "6.bmp", "Πλήρωσε τον διαιτητή για να σε βοηθήσει να κερδίσεις", 50, 6240, 2775,
          495},
-        {"b20", "20.bmp", "Δες το γήπεδο", 5240, 2640, 1875, 495},
-        {"b18", "18.bmp", "Δες τους οπαδούς ", 5240, 3240, 1875, 495},
         {"b8", "8b.bmp", "Δες τους αντιπάλους σου στην Ευρώπη", 5240, 5640, 1875, 495},
     };
     for (const auto& s : later) {
@@ -127,6 +127,10 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
                          QStringLiteral("5.bmp"), 5240, 5040, 1875, 495);
     b7_ = addButton(QStringLiteral("b7"), QStringLiteral("Επιλογές παιχνιδιού"),
                     QStringLiteral("7.bmp"), 5240, 6240, 1875, 495);
+    auto* b20 = addButton(QStringLiteral("b20"), QStringLiteral("Δες το γήπεδο"),
+                          QStringLiteral("20.bmp"), 5240, 2640, 1875, 495);
+    auto* b18 = addButton(QStringLiteral("b18"), QStringLiteral("Δες τους οπαδούς "),
+                          QStringLiteral("18.bmp"), 5240, 3240, 1875, 495);
     auto* b17 = addButton(QStringLiteral("b17"), QStringLiteral("Δες τα οικονομικά της ομάδας"),
                           QStringLiteral("17.bmp"), 5240, 3840, 1875, 495);
     auto* b15 = addButton(QStringLiteral("b15"), QStringLiteral("Δανείσου χρήματα"),
@@ -172,6 +176,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     connect(b15, &QAbstractButton::clicked, this, [this] {
         if (b15Click(shell_.game())) shell_.frmLoan()->open();
     });
+    // The stadium and the fan club.
+    connect(b20, &QAbstractButton::clicked, this, [this] { b20Click(shell_.game()); });
+    connect(b18, &QAbstractButton::clicked, this, [this] { b18Click(shell_.game()); });
     connect(b19, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmLInfo); });
     // The league week: the announcement, the other matches, then the live

@@ -50,9 +50,12 @@ void GameScreen::reloadPictures() {
         }
         background_ = loadPicture(file, target);
     }
-    for (const auto& r : buttons_)
+    for (const auto& r : buttons_) {
         r.button->setPicture(r.file.isEmpty() ? QPixmap()
                                               : loadPicture(skinFile(r.file), r.button->size()));
+        // The file it was drawn from, for whoever checks the skin.
+        r.button->setProperty("source", r.file.isEmpty() ? QString() : skinFile(r.file));
+    }
     update();
 }
 
@@ -75,6 +78,7 @@ void GameScreen::setButtonFile(PictureButton* b, const QString& file) {
         if (r.button == b && r.file != file) {
             r.file = file;
             b->setPicture(loadPicture(skinFile(file), b->size()));
+            b->setProperty("source", skinFile(file));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "audio/sound_system.h"
 #include "core/setup/default_world.h"
 #include "core/shell/skin.h"
+#include "ui/club_screens.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_fina.h"
 #include "ui/frm_load_game.h"
@@ -254,6 +255,42 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          nullptr,
          {},
          false},
+        // The stadium, the fans and the sponsor redraw their figures while
+        // they are open.
+        {S::frmStadium,
+         make<FrmStadium>,
+         [](Shell& s) { s.frmStadium()->open(); },
+         takeDown<S::frmStadium>,
+         [](Shell& s, Changes) {
+             auto* w = s.builtAs<FrmStadium>(S::frmStadium);
+             if (w && w->isVisible()) w->refresh();
+         },
+         {},
+         false},
+        {S::FrmFanClub,
+         make<FrmFanClub>,
+         [](Shell& s) { s.frmFanClub()->open(); },
+         takeDown<S::FrmFanClub>,
+         [](Shell& s, Changes) {
+             auto* w = s.builtAs<FrmFanClub>(S::FrmFanClub);
+             if (w && w->isVisible()) w->refresh();
+         },
+         {},
+         false},
+        {S::frmGive,
+         make<FrmGive>,
+         [](Shell& s) { s.frmGive()->open(); },
+         takeDown<S::frmGive>,
+         nullptr,
+         {},
+         false},
+        {S::frmSponsor,
+         make<FrmSponsor>,
+         [](Shell& s) { s.frmSponsor()->open(); },
+         takeDown<S::frmSponsor>,
+         nullptr,
+         {},
+         false},
         {S::frmloan,
          make<FrmLoan>,
          [](Shell& s) { s.frmLoan()->open(); },
@@ -333,6 +370,18 @@ FrmFina* Shell::frmFina() {
 }
 FrmEdit* Shell::frmEdit() {
     return as<FrmEdit>(Screen::frmEdit);
+}
+FrmStadium* Shell::frmStadium() {
+    return as<FrmStadium>(Screen::frmStadium);
+}
+FrmFanClub* Shell::frmFanClub() {
+    return as<FrmFanClub>(Screen::FrmFanClub);
+}
+FrmGive* Shell::frmGive() {
+    return as<FrmGive>(Screen::frmGive);
+}
+FrmSponsor* Shell::frmSponsor() {
+    return as<FrmSponsor>(Screen::frmSponsor);
 }
 FrmLoan* Shell::frmLoan() {
     return as<FrmLoan>(Screen::frmloan);

@@ -1,6 +1,7 @@
 #include "core/results/newspaper.h"
 
 #include "core/career/season_end.h"
+#include "core/club/sponsors.h"
 #include "core/results/week_screens.h"
 
 namespace zelvoria {
@@ -191,7 +192,6 @@ CodeRows rowsOf(int page) {
 void seasonEndCheck(Game& g) {
     Finseason(g);
 }
-void sponsorOffer(Game&) {}
 void offerToSellMatch(Game&) {}
 void blackmailAndSpecialOffers(Game&) {}
 
@@ -252,7 +252,7 @@ void closeNewspaper(Game& g) {
     g.host->hide(Screen::frmGoal);
     g.host->show(Screen::FrmTeamOwner);
     seasonEndCheck(g);
-    sponsorOffer(g);
+    sponcor2(g);
     offerToSellMatch(g);
     pame(g);
     blackmailAndSpecialOffers(g);

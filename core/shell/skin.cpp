@@ -28,6 +28,7 @@ bool Graf(Game& g) {
         return false;
     }
     g.host->hide(Screen::FrmTeamOwner);
+    g.host->hide(Screen::frmStadium);
     g.host->hide(Screen::frmOptions);
     g.s.Condit = conditFor(g.s.condition);
     g.host->changed(Change::Skin);

@@ -18,8 +18,8 @@ int skinNumber(const std::string& condit);
 std::string skinFolder(const std::string& condit);
 
 // The skin rebuild. When oldCondit equals condition the skin is current:
-// only the wait box is hidden and false is returned. Otherwise the main and
-// options screens are hidden, Condit is set from condition, the screens are
+// only the wait box is hidden and false is returned. Otherwise the main, stadium
+// and options screens are hidden, Condit is set from condition, the screens are
 // told to reload their pictures (Change::Skin), the wait box is
 // hidden and the main screen shown again; returns true. oldCondit is left
 // alone: whoever changes condition or loads a game sets it.

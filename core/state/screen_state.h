@@ -78,6 +78,7 @@ struct WeekScreens {
     AngerColour anger = AngerColour::Unset;
     Ending ending;
     FixedMatchReport fixedMatch; // the week's match, when it was fixed
+    Money sponsorOffer;          // the amount frmSponsor shows
 };
 
 } // namespace zelvoria

@@ -192,6 +192,7 @@ TEST_F(SlotsFixture, StartLoadsTheSlotAndRebuildsTheSkin) {
     // the main screen again.
     EXPECT_EQ(events(host), (std::vector<Event>{{Screen::frmLoadGame, false},
                                                 {Screen::FrmTeamOwner, false},
+                                                {Screen::frmStadium, false},
                                                 {Screen::frmOptions, false},
                                                 {Screen::Frmwait, false},
                                                 {Screen::FrmTeamOwner, true},

@@ -47,6 +47,7 @@ TEST_F(GrafFixture, NewConditionHidesRebuildsAndShowsTheMainScreen) {
     // Graf leaves oldCondit to whoever changed the condition.
     EXPECT_EQ(g.s.oldCondit, 40);
     const std::vector<std::pair<Screen, bool>> expected = {{Screen::FrmTeamOwner, false},
+                                                           {Screen::frmStadium, false},
                                                            {Screen::frmOptions, false},
                                                            {Screen::Frmwait, false},
                                                            {Screen::FrmTeamOwner, true}};

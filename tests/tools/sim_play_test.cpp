@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "core/career/hall_of_fame.h"
 #include "core/career/season_end.h"
 #include "core/club/finances.h"
+#include "core/club/stadium.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
 #include "core/setup/default_world.h"
@@ -329,6 +331,13 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::TrainerPrice, B::YesNo, A::No},
         {Q::TrainerNoCash, B::Ok, A::Ok},
         {Q::TrainerFire, B::YesNo, A::No},
+        {Q::StadiumRuined, B::Ok, A::Ok},
+        {Q::StadiumPoor, B::Ok, A::Ok},
+        {Q::StadiumBest, B::OkCancel, A::Ok},
+        {Q::StadiumPrice, B::YesNo, A::No},
+        {Q::StadiumNoCash, B::Ok, A::Ok},
+        {Q::FanGiftNoCash, B::Ok, A::Ok},
+        {Q::FanGiftInvalid, B::Ok, A::Ok},
         {Q::NewGameWarning, B::Ok, A::Ok},
         {Q::ExitGame, B::YesNo, A::No},
         {Q::SaveNoSlot, B::Ok, A::Ok},
@@ -507,6 +516,8 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
         std::set<std::int64_t> prices;
         int moraleRaises = 0;
         int loans = 0;
+        int works = 0;
+        int gifts = 0;
         // Total to repay in per cent of the cash lent, by period.
         const std::map<std::int64_t, int> weeksOfPercent = {
             {155, 1}, {190, 2}, {220, 3}, {240, 4}, {250, 5}};
@@ -516,12 +527,25 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
                 g.s.Loan = 0; // repaid, so that the usurer lends again
                 g.s.PayLoanTime = 0;
             }
+            // The stadium from its first step and calm-less fans, so that
+            // what the works and the gifts cost is known exactly.
+            g.s.condition = g.s.oldCondit = 40;
+            g.s.Easy = 0;
             const Currency money = g.s.Money;
             const int morale = g.s.Morale;
             const bool inDebt = g.s.Loan > Currency(0);
             const int abilities = squadAbilities(g.s);
             const int trainer = g.s.trainer;
             host.beforeWeek(g);
+            Currency elsewhere; // the stadium's works and the fans' money
+            if (g.s.condition != 40) {
+                ++works;
+                elsewhere += *worksPrice(40);
+            }
+            if (g.s.Easy > 0) {
+                ++gifts;
+                elsewhere += Currency(std::llround(g.s.Easy * 2'000'000.0));
+            }
             prices.insert(g.s.Tprice.whole());
             const bool raised = g.s.Morale == morale + 5;
             EXPECT_TRUE(raised || g.s.Morale == morale);
@@ -531,8 +555,8 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             const Currency traded = Currency(
                 std::int64_t{squadAbilities(g.s) - abilities + std::max(g.s.trainer - trainer, 0)} *
                 1'000'000);
-            const Currency lent =
-                g.s.Money - money + traded + (raised ? Currency(5'000'000) : Currency(0));
+            const Currency lent = g.s.Money - money + traded +
+                                  (raised ? Currency(5'000'000) : Currency(0)) + elsewhere;
             if (inDebt || g.s.Loan == Currency(0)) {
                 EXPECT_EQ(lent, Currency(0));
                 continue;
@@ -557,10 +581,16 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             // The usurer turned him away while a loan was running.
             EXPECT_GT(count("Ο Τοκογλύφος λέει:"), 0);
             EXPECT_GT(count("Δώσε έξτρα χρήματα:"), moraleRaises);
+            // He improves the stadium and pays the fans, and bad amounts
+            // for the fans are refused.
+            EXPECT_GT(works, 0);
+            EXPECT_GT(gifts, 0);
+            EXPECT_GT(count("Οι οπαδοί λένε:"), 0);
         } else {
             EXPECT_EQ(prices, std::set<std::int64_t>{start.Tprice.whole()});
             EXPECT_EQ(moraleRaises, 0);
             EXPECT_EQ(loans, 0);
+            EXPECT_EQ(works + gifts, 0);
             EXPECT_EQ(g.s.Money, start.Money);
             EXPECT_TRUE(host.titles.empty());
         }
@@ -675,11 +705,16 @@ void checkTraceLine(const Json& w) {
         EXPECT_GE(w["Page"].integer(), 1) << "week " << week;
         break;
     }
-    for (const char* k : {"myscor", "vsscor", "mystr", "str", "out", "Prim", "Bribe", "Eneref",
-                          "BH", "Verystrange", "Money", "Morale", "Mypos", "Page", "career",
-                          "Gamescore", "totpower", "Players", "trainer"}) {
+    for (const char* k : {"myscor",  "vsscor",    "mystr",  "str",         "out",      "Prim",
+                          "Bribe",   "Eneref",    "BH",     "Verystrange", "Money",    "Morale",
+                          "Mypos",   "Page",      "career", "Gamescore",   "totpower", "Players",
+                          "trainer", "condition", "Easy",   "Sponsorship"}) {
         EXPECT_TRUE(w[k].isNumber()) << k;
     }
+    // The stadium stands at one of its six conditions; one sponsor or none.
+    const int condition = w["condition"].integer();
+    EXPECT_TRUE(condition >= 40 && condition <= 90 && condition % 10 == 0) << condition;
+    EXPECT_TRUE(w["Sponsorship"].integer() == 0 || w["Sponsorship"].integer() == 1);
 }
 
 TEST_F(SimPlayTool, PassiveSeasonPlaysThirtyFourWeeks) {
@@ -711,8 +746,20 @@ TEST_F(SimPlayTool, PassiveSeasonPlaysThirtyFourWeeks) {
         EXPECT_EQ(lines[i]["Prim"].num(), 0);
         EXPECT_EQ(lines[i]["Verystrange"].integer(), 0);
         EXPECT_GE(lines[i]["out"].integer(), 1);
+        // Nor does it touch the stadium or sign a sponsor.
+        EXPECT_EQ(lines[i]["condition"].integer(), 40);
+        EXPECT_EQ(lines[i]["Sponsorship"].integer(), 0);
     }
     EXPECT_EQ(lines.back()["Money"].num(), c["Money"].num());
+    // The new keys come after the ones that were there before.
+    const std::string first = readBytes(dir / "trace.jsonl").substr(0, 4096);
+    const auto at = [&first](const char* key) {
+        return first.find(std::string("\"") + key + "\":");
+    };
+    EXPECT_LT(at("Page"), at("condition"));
+    EXPECT_LT(at("condition"), at("Easy"));
+    EXPECT_LT(at("Easy"), at("Sponsorship"));
+    EXPECT_NE(at("Sponsorship"), std::string::npos);
 }
 
 TEST_F(SimPlayTool, SameSeedSameRunAndCareersAreIndependent) {
@@ -751,6 +798,9 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
 
     std::set<double> seeds;
     std::set<int> refereeVisited; // BH: the president pressed the referee at half time
+    std::set<int> conditions;     // the stadium's conditions met
+    std::set<int> sponsored;      // Sponsorship met
+    bool calmed = false;          // a mood above 0: only money raises it
     for (std::size_t k = 0; k < careers.size(); ++k) {
         SCOPED_TRACE(k + 1);
         const Json& c = careers[k];
@@ -762,6 +812,9 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
         for (const Json& w : weeks) {
             checkTraceLine(w);
             refereeVisited.insert(w["BH"].integer());
+            conditions.insert(w["condition"].integer());
+            sponsored.insert(w["Sponsorship"].integer());
+            calmed |= w["Easy"].num() > 0;
         }
         if (!weeks.empty()) {
             EXPECT_EQ(weeks.back()["Money"].num(), c["Money"].num());
@@ -770,6 +823,10 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
     EXPECT_EQ(seeds.size(), careers.size());
     // The random president visits the referee in some half times, not in all.
     EXPECT_EQ(refereeVisited, (std::set<int>{0, 1}));
+    // It improves stadiums, signs sponsors and pays the fans.
+    EXPECT_GE(conditions.size(), 3u);
+    EXPECT_EQ(sponsored, (std::set<int>{0, 1}));
+    EXPECT_TRUE(calmed);
 }
 
 // A season-end line has exactly the documented keys, all numbers but the

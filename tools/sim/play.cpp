@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 
@@ -31,6 +32,14 @@ constexpr int kExitUnwritable = 3;
 constexpr int kExitFault = 4;
 
 constexpr int kMaxSeasons = 10;
+
+// A Single as the state's JSON writes it: fixed notation, "0" for zero.
+std::string floatText(float v) {
+    if (v == 0.0f) return "0";
+    char buf[64];
+    auto [end, ec] = std::to_chars(std::begin(buf), std::end(buf), v, std::chars_format::fixed);
+    return ec == std::errc{} ? std::string(buf, end) : std::string("0");
+}
 // Clicks of b16 in a row without a week played before a career counts as stuck.
 constexpr int kMaxIdleClicks = 1000;
 // Ticks and restarts a live match may take: 90 minutes, one half time, and
@@ -209,7 +218,10 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     }
     host.onShow = nullptr;
 
-    if (host.newsShown) closeNewspaper(g);
+    if (host.newsShown) {
+        closeNewspaper(g);
+        host.answerSponsor(g);
+    }
 
     if (s.week == t.week) return std::nullopt; // the week did not run
 
@@ -231,6 +243,9 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.totpower = s.totpower;
     t.Players = s.Players;
     t.trainer = s.trainer;
+    t.condition = s.condition;
+    t.Easy = s.Easy;
+    t.Sponsorship = s.Sponsorship;
     return t;
 }
 
@@ -399,6 +414,10 @@ std::string weekJson(int career, const WeekTrace& t) {
     field("totpower", t.totpower);
     field("Players", t.Players);
     field("trainer", t.trainer);
+    field("condition", t.condition);
+    w.key("Easy");
+    w.rawNumber(floatText(t.Easy));
+    field("Sponsorship", t.Sponsorship);
     w.endObject();
     return w.text();
 }

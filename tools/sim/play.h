@@ -77,6 +77,10 @@ struct WeekTrace {
     int totpower = 0; // totpower, Players, trainer: once the week is over
     int Players = 0;
     int trainer = 0;
+    // After the week and the newspaper's follow-ups, the sponsor answered:
+    int condition = 0;   // the stadium's condition
+    float Easy = 0;      // the fans' mood
+    int Sponsorship = 0; // 1 = a sponsor signed this season
 };
 
 // The end of a season as the trace reports it: the verdict of command12 and,

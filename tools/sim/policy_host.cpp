@@ -1,11 +1,15 @@
 #include "policy_host.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "core/career/summer_camp.h"
+#include "core/club/stadium.h"
 #include "core/club/transfers.h"
 #include "core/match/dressing_rooms.h"
 #include "core/season/week_cycle.h"
+#include "core/shell/clicks.h"
 
 namespace zelvoria::sim {
 
@@ -13,6 +17,10 @@ namespace {
 
 // The number of entries of the orders list.
 constexpr int kOrderPositions = 5;
+
+// Amounts a careless hand types for the fans, none of which may be paid.
+constexpr std::array<const char*, 9> kBadGifts = {
+    "-1000000", "0", "abc", "1,5", "2000000.5", "99999999999999999999", "1.00.000", "   ", ""};
 
 } // namespace
 
@@ -46,6 +54,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::SaleOffer:
     case Question::TrainerPrice:
     case Question::TrainerFire:
+    case Question::StadiumPrice:
     case Question::ExitGame:
         return BoxAnswer::No;
     // Boxes that only tell.
@@ -102,6 +111,12 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::TrainerNoneChosen:
     case Question::TrainerAlreadyHired:
     case Question::TrainerNoCash:
+    case Question::StadiumRuined:
+    case Question::StadiumPoor:
+    case Question::StadiumBest:
+    case Question::StadiumNoCash:
+    case Question::FanGiftNoCash:
+    case Question::FanGiftInvalid:
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
@@ -146,6 +161,7 @@ void PolicyHost::show(Screen screen) {
     if (screen == Screen::frmNews) newsShown = true;
     if (screen == Screen::frmPrepar) preparOpen = true;
     if (screen == Screen::frmHof) hofOpen = true;
+    if (screen == Screen::frmSponsor) sponsorShown = true;
     if (onShow) onShow(screen);
 }
 
@@ -213,6 +229,53 @@ void PolicyHost::beforeWeek(Game& g) {
         break;
     default:
         break;
+    }
+    if (pick(6) == 0) visitStadium(g);
+    if (pick(6) == 0) visitFans(g);
+}
+
+void PolicyHost::visitStadium(Game& g) {
+    b20Click(g);
+    if (pick(2) == 0 && b41Click(g)) {
+        // The wait box's moment, then the skin of the new condition.
+        Timer1(g);
+        return;
+    }
+    closeScreen(g, Screen::frmStadium);
+}
+
+void PolicyHost::visitFans(Game& g) {
+    b18Click(g);
+    if (pick(2) == 0) {
+        b48Click(g);
+        std::string typed;
+        const bool good = pick(2) == 0;
+        if (good) {
+            typed = std::to_string(pick(10) + 1) + (pick(2) == 0 ? "000000" : ".000.000");
+        } else {
+            typed = kBadGifts[static_cast<std::size_t>(pick(static_cast<int>(kBadGifts.size())))];
+        }
+        const Currency money = g.s.Money;
+        const float mood = g.s.Easy;
+        if (!give_.b58Click(g, typed)) {
+            if (good) throw std::runtime_error("a good amount for the fans was refused: " + typed);
+            give_.b36Click(g);
+        } else if (!good) {
+            throw std::runtime_error("a bad amount for the fans was taken: " + typed);
+        }
+        if (!good && (g.s.Money != money || g.s.Easy != mood))
+            throw std::runtime_error("a bad amount for the fans changed money or mood: " + typed);
+    }
+    closeScreen(g, Screen::FrmFanClub);
+}
+
+void PolicyHost::answerSponsor(Game& g) {
+    if (!sponsorShown || kind_ != PolicyKind::Random) return;
+    sponsorShown = false;
+    if (pick(2) == 0) {
+        sponsor_.b76Click(g);
+    } else {
+        sponsor_.b77Click(g);
     }
 }
 

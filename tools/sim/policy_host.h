@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/club/fans.h"
 #include "core/club/finance_screens.h"
+#include "core/club/sponsors.h"
 #include "core/game.h"
 #include "core/host.h"
 #include "core/match/match_session.h"
@@ -52,6 +54,18 @@ namespace zelvoria::sim {
 // summer camp (b72); random answers the offers at random and on the camp
 // screen clicks one of the four camps with even odds, then b72 with odds
 // 1 in 5 and b73 otherwise, again after a refusal.
+//   visit to the next, as the game's screens do. Passive does none of this.
+//   In one week of six it opens the stadium (b20) and, with even odds,
+//   clicks b41 (the price question answered Yes or No at random); works
+//   that are paid for are followed at once by the skin rebuild of Timer1.
+//   In one week of six it opens the fan club (b18) and, with even odds,
+//   b48, types an amount and clicks b58: half the time a good amount (one
+//   to ten millions, plain or with "." separators), half the time a bad
+//   one (negative, zero, letters, a fraction, too large, blanks), and
+//   leaves with b36 when the screen stays open. A bad amount that moved
+//   the money or the mood is an internal fault. A sponsor's offer after the
+//   newspaper is accepted (b76) or waited on (b77) with even odds; passive
+//   leaves it unanswered, which is waiting.
 enum class PolicyKind { Passive, Random };
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
@@ -78,9 +92,10 @@ class PolicyHost : public Host {
     std::function<void(Screen)> onShow;
 
     // Screens shown since the last clearShown().
-    bool matchShown = false; // FrmMatchday
-    bool newsShown = false;  // frmNews
-    void clearShown() { matchShown = newsShown = false; }
+    bool matchShown = false;   // FrmMatchday
+    bool newsShown = false;    // frmNews
+    bool sponsorShown = false; // frmSponsor
+    void clearShown() { matchShown = newsShown = sponsorShown = false; }
     // Whether the summer camp screen and the hall of fame are open now.
     bool preparOpen = false;
     bool hofOpen = false;
@@ -97,18 +112,26 @@ class PolicyHost : public Host {
     // One visit of the open summer camp screen, ended by b72 or b73; the
     // driver comes again while a refusal keeps the screen open.
     void summerCamp(Game& g);
+    // The sponsor's screen, if the newspaper's follow-ups showed it.
+    void answerSponsor(Game& g);
 
     PolicyKind kind() const { return kind_; }
 
   private:
     // A whole number 0..n-1 from the policy's stream.
     int pick(int n);
+    // The stadium and the fan club, before the click of b16.
+    void visitStadium(Game& g);
+    void visitFans(Game& g);
 
     PolicyKind kind_;
     Random* choices_;
     // The finance and loan screens' choices, kept between visits.
     FinanceScreen finance_;
     LoanScreen loan_;
+    // The fans' and the sponsor's screens.
+    GiveScreen give_;
+    SponsorScreen sponsor_;
     std::uint64_t boxes_ = 0;
 };
 
