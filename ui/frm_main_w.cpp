@@ -38,6 +38,7 @@ FrmMainW::FrmMainW(Shell& shell)
                             at(3).x, at(3).y, at(3).w, at(3).h);
 
     leave->setCaption(QStringLiteral("Έξοδος"));
+    setLeaveButton(leave);
     connect(start, &QAbstractButton::clicked, this, [this] { shell_.startDefaultGame(); });
     connect(credits, &QAbstractButton::clicked, this,
             [] { QProcess::startDetached(creditsProgram(), {}); });

@@ -1,5 +1,7 @@
 #include "ui/ui_kit.h"
 
+#include <QFontMetrics>
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
@@ -59,6 +61,20 @@ QFont gameFont(double points, bool bold) {
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+void fitLine(QLabel* label, const QString& text, double points, bool bold, double minPoints) {
+    const int indent = std::max(0, label->indent());
+    const int room = label->contentsRect().width() - indent - 2 * label->margin() - 1;
+    QFont font = gameFont(points, bold);
+    for (double p = points - 0.5;
+         p >= minPoints && QFontMetrics(font).horizontalAdvance(text) > room; p -= 0.5)
+        font = gameFont(p, bold);
+    label->setFont(font);
+    const QFontMetrics metrics(font);
+    label->setText(metrics.horizontalAdvance(text) > room
+                       ? metrics.elidedText(text, Qt::ElideRight, room)
+                       : text);
 }
 
 void setDataDir(const QString& dir) {
@@ -136,6 +152,8 @@ BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const
             break;
         case BoxIcon::Question:
             qIcon = QMessageBox::Question;
+            break;
+        case BoxIcon::None:
             break;
         }
     }

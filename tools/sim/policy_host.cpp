@@ -40,6 +40,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::FixedMatchUntold:
     case Question::MoraleMoneyOffer:
     case Question::ExitGame:
+    case Question::QuitGame:
         return BoxAnswer::No;
     // Boxes that only tell.
     case Question::FixedDrawPaid:
@@ -78,6 +79,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::LoadNoSlot:
     case Question::LoadEmptySlot:
     case Question::LoadFailed:
+    case Question::QuitFarewell:
         return BoxAnswer::Ok;
     }
     return BoxAnswer::Ok;

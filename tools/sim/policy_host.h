@@ -23,7 +23,7 @@ namespace zelvoria::sim {
 //     - TravelAway: Yes, the club flies.
 //     - the questions that would change something (FixedMatchBonusOrder and
 //       FixedMatchUntold, the next-event button's warnings about orders that
-//       do not suit a fixed match; MoraleMoneyOffer; ExitGame): No, which
+//       do not suit a fixed match; MoraleMoneyOffer; ExitGame and QuitGame): No, which
 //       goes on without changing anything.
 //     - every box that only tells: OK.
 //   A new question does not compile until passiveAnswer names its answer.

@@ -1,0 +1,139 @@
+// What the window manager's close button and the keys do on the screens:
+// the close button takes each screen's own way out, or none.
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include "core/shell/screens.h"
+#include "ui/frm_main_w.h"
+#include "ui/frm_options.h"
+#include "ui/info_screens.h"
+#include "ui/frm_team_owner.h"
+#include "ui/frm_welcome.h"
+#include "ui/game_screen.h"
+#include "ui/ui_kit.h"
+#include "ui_test_support.h"
+
+namespace zelvoria::ui::test {
+namespace {
+
+const QString kYes = QStringLiteral("Ναι");
+const QString kNo = QStringLiteral("Όχι");
+const QString kOk = QStringLiteral("Εντάξει");
+
+TEST(CloseButton, TitleAsksItsOwnExitQuestion) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    boxes.answer(kNo);
+    closeByWindowManager(f.shell->frmMainW());
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text,
+              QStringLiteral("Μα δεν παίξαμε καθόλου ακόμη!... Θέλεις πραγματικά να φύγεις;"));
+    EXPECT_TRUE(f.shell->frmMainW()->isVisible());
+    EXPECT_EQ(f.quits, 0);
+
+    boxes.answer(kYes);
+    closeByWindowManager(f.shell->frmMainW());
+    EXPECT_EQ(f.quits, 1);
+}
+
+// The main screen's close button asks what the options screen's exit asks.
+TEST(CloseButton, MainScreenAsksTheOptionsExitQuestion) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    FrmTeamOwner* main = f.shell->frmTeamOwner();
+    const GameState before = f.shell->game().s;
+
+    boxes.answer(kNo);
+    closeByWindowManager(main);
+    ASSERT_EQ(boxes.seen().size(), 2u);
+    EXPECT_EQ(boxes.seen()[1].text, qs(kQuitQuestion));
+    EXPECT_EQ(boxes.seen()[1].buttons, (QStringList{kYes, kNo}));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(f.quits, 0);
+    EXPECT_EQ(f.shell->game().s.Money, before.Money);
+
+    boxes.answer(kYes).answer(kOk);
+    closeByWindowManager(main);
+    ASSERT_EQ(boxes.seen().size(), 4u);
+    EXPECT_EQ(boxes.seen()[3].text, qs(kQuitFarewell));
+    EXPECT_EQ(f.quits, 1);
+    EXPECT_FALSE(main->isVisible());
+}
+
+// Every screen with a way back goes back by it; the screen under it stays.
+TEST(CloseButton, ScreensWithAWayBackLeaveByIt) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    struct Case {
+        Screen from;
+        const char* button;
+        Screen screen;
+    };
+    const Case cases[] = {
+        {Screen::FrmTeamOwner, "b11", Screen::frmSchedule},
+        {Screen::FrmTeamOwner, "b5", Screen::frmTeampowers},
+        {Screen::FrmTeamOwner, "b19", Screen::frmLInfo},
+        {Screen::FrmTeamOwner, "b17", Screen::frmFina},
+        {Screen::FrmTeamOwner, "b15", Screen::frmloan},
+        {Screen::FrmTeamOwner, "b7", Screen::frmOptions},
+        // From the options screen, which stays open under them.
+        {Screen::frmOptions, "b5", Screen::frmSave},
+        {Screen::frmOptions, "b4", Screen::frmLoadGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameScreen* from = f.shell->screen(c.from);
+        clickButton(from, QString::fromLatin1(c.button));
+        GameScreen* screen = f.shell->screen(c.screen);
+        ASSERT_TRUE(screen->isVisible());
+        closeByWindowManager(screen);
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_TRUE(from->isVisible());
+        if (c.screen == Screen::frmOptions) clickButton(f.shell->frmTeamOwner(), "b7");
+    }
+    closeByWindowManager(f.shell->frmOptions());
+    EXPECT_FALSE(f.shell->frmOptions()->isVisible());
+    EXPECT_EQ(boxes.seen().size(), 1u) << "only the new game's warning";
+    EXPECT_EQ(f.quits, 0);
+}
+
+TEST(CloseButton, WelcomeScreenHasNoWayOutAndStays) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachWelcome();
+    closeByWindowManager(f.shell->frmWelcome());
+    EXPECT_TRUE(f.shell->frmWelcome()->isVisible());
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_EQ(f.quits, 0);
+}
+
+TEST(Help, F1OpensTheCallingScreensSectionAndEscapeClosesIt) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    clickButton(f.shell->frmTeamOwner(), "b19");
+    struct Case {
+        GameScreen* screen;
+        QString heading;
+    };
+    const Case cases[] = {
+        {f.shell->frmTeamOwner(), QStringLiteral("Το γραφείο του προέδρου")},
+        {f.shell->frmLInfo(), QStringLiteral("Δυναμικότητα ομάδων")},
+        {f.shell->frmMainW(), QStringLiteral("Οθόνη τίτλων")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen->objectName().toStdString());
+        QTest::keyClick(c.screen, Qt::Key_F1);
+        ASSERT_NE(helpWindow(), nullptr);
+        EXPECT_TRUE(helpWindow()->isVisible());
+        EXPECT_TRUE(helpTop().startsWith(c.heading)) << helpTop().toStdString();
+        QTest::keyClick(helpWindow(), Qt::Key_Escape);
+        EXPECT_FALSE(helpWindow()->isVisible());
+    }
+}
+
+} // namespace
+} // namespace zelvoria::ui::test
