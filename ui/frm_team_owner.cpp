@@ -1,6 +1,11 @@
 #include "ui/frm_team_owner.h"
 
 #include <QAbstractItemView>
+#include <QImage>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "core/affairs/endings.h"
 #include "core/club/finance_screens.h"
@@ -19,6 +24,41 @@ const char* const kFaceFiles[6] = {"Pic/Pic2.jpg", "Pic/Pic3.jpg", "Pic/Pic4.jpg
                                    "Pic/Pic5.jpg", "Pic/Pic6.jpg", "Pic/Pic33.bmp"};
 const QString kNextEventTip = QStringLiteral("Επόμενο γεγονός");
 const QString kTableTip = QStringLiteral("Η βαθμολογία του πρωταθλήματος");
+
+// A crest at its own proportions within the size, its plain background (the
+// colour of its corners, reached from the edges) made transparent.
+QPixmap crestPicture(const QString& file, QSize size) {
+    const QSize natural = pictureFileSize(file);
+    if (natural.isValid() && !natural.isEmpty()) size = natural.scaled(size, Qt::KeepAspectRatio);
+    const QPixmap picture = loadPicture(file, size);
+    if (picture.isNull()) return picture;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const QColor background(image.pixel(0, 0));
+    auto plain = [&](int x, int y) {
+        const QColor c(image.pixel(x, y));
+        return qAlpha(image.pixel(x, y)) != 0 && std::abs(c.red() - background.red()) < 40 &&
+               std::abs(c.green() - background.green()) < 40 &&
+               std::abs(c.blue() - background.blue()) < 40;
+    };
+    std::vector<QPoint> todo;
+    for (int x = 0; x < w; ++x)
+        todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+    for (int y = 0; y < h; ++y)
+        todo.insert(todo.end(), {QPoint(0, y), QPoint(w - 1, y)});
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h || !plain(p.x(), p.y())) continue;
+        image.setPixel(p, 0);
+        todo.insert(todo.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()),
+                                 QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
+    }
+    QPixmap crest = QPixmap::fromImage(image);
+    crest.setDevicePixelRatio(picture.devicePixelRatio());
+    return crest;
+}
 } // namespace
 
 FrmTeamOwner::FrmTeamOwner(Shell& shell)
@@ -29,8 +69,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
 
     // Pictures first, so that labels and buttons lie over them.
     decoration_ = addLabel(QStringLiteral("Image11"), {}, {}, 1800, 4800, 0, 0);
-    badge_ = addLabel(QStringLiteral("ImgClub"), {}, QStringLiteral("Το σήμα της ομάδας"), 6120,
-                      -400, 1545, 2100, Qt::AlignCenter);
+    // The crest whole, beside the face and clear of the president's name.
+    badge_ = addLabel(QStringLiteral("ImgClub"), {}, QStringLiteral("Το σήμα της ομάδας"), 6180, 30,
+                      1470, 1635, Qt::AlignCenter);
     face_ = addLabel(QStringLiteral("Image6"), {}, QStringLiteral("Η φάτσα σου!"), 7680, 0, 1695,
                      1695, Qt::AlignCenter);
 
@@ -75,6 +116,18 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
              7200, 2400, 2175, 315);
     addCombo(QStringLiteral("cboTrainers"), QStringLiteral("Λίστα διαθέσιμων προπονητών"),
              &Lists::cboTrainers, 7200, 3600, 2175, 315);
+    // A list with nothing chosen says what to choose, in grey, and stays
+    // unchosen.
+    const std::pair<const char*, QString> placeholders[] = {
+        {"CboSquad", QStringLiteral("— διάλεξε παίκτη —")},
+        {"CboTrainer", QStringLiteral("— ο προπονητής σου —")},
+        {"CboOrders", QStringLiteral("— διάλεξε εντολή —")},
+        {"CboCall", QStringLiteral("— διάλεξε πρόεδρο —")},
+        {"cboTransfer", QStringLiteral("— διάλεξε παίκτη —")},
+        {"cboTrainers", QStringLiteral("— διάλεξε προπονητή —")},
+    };
+    for (const auto& [name, text] : placeholders)
+        if (QComboBox* box = combo(QString::fromLatin1(name))) box->setPlaceholderText(text);
 
     struct Spec {
         const char* name;
@@ -200,8 +253,9 @@ void FrmTeamOwner::refresh(Changes what) {
 
 void FrmTeamOwner::refreshLabels() {
     const MainLabels l = mainLabels(shell_.game().s);
-    label(QStringLiteral("lblTitle"))->setText(qs(l.lblTitle));
-    label(QStringLiteral("lblplay"))->setText(qs(l.lblplay));
+    // Long names shrink to their room, the president's clear of the crest.
+    fitLine(label(QStringLiteral("lblTitle")), qs(l.lblTitle), 12);
+    fitLine(label(QStringLiteral("lblplay")), qs(l.lblplay), 12);
     label(QStringLiteral("LblWeek"))->setText(qs(l.LblWeek));
     label(QStringLiteral("lblProb"))->setText(qs(l.lblProb));
     label(QStringLiteral("lblPower"))->setText(qs(l.lblPower));
@@ -214,7 +268,10 @@ void FrmTeamOwner::refreshTable() {
         const auto& r = g.lists.table[static_cast<std::size_t>(row)];
         QLabel* name = lblp1_[static_cast<std::size_t>(row)];
         QLabel* points = lblpoint_[static_cast<std::size_t>(row)];
-        name->setText(qs(r.name));
+        // The own club's row in bold, the others plain.
+        const bool own = !r.name.empty() && r.name == g.s.TeamNames[18];
+        fitLine(name, qs(r.name), 8.25, own);
+        points->setFont(gameFont(8.25, own));
         points->setText(r.name.empty() ? QString() : QString::number(r.points));
         const QColor back = rgb(tableZoneColour(row, g.s.Year));
         for (QLabel* l : {name, points}) {
@@ -281,7 +338,7 @@ void FrmTeamOwner::refreshFace() {
     face_->setPixmap(loadPicture(QString::fromLatin1(kFaceFiles[face]), face_->size()));
     face_->setProperty("face", face);
     badge_->setPixmap(
-        loadPicture(QStringLiteral("Clubs/Image%1.bmp").arg(s.ClubMark), badge_->size()));
+        crestPicture(QStringLiteral("Clubs/Image%1.bmp").arg(s.ClubMark), badge_->size()));
 }
 
 void FrmTeamOwner::reloadPictures() {
