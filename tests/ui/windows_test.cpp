@@ -7,10 +7,10 @@
 #include "core/shell/screens.h"
 #include "ui/frm_main_w.h"
 #include "ui/frm_options.h"
-#include "ui/info_screens.h"
 #include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
 #include "ui/game_screen.h"
+#include "ui/info_screens.h"
 #include "ui/ui_kit.h"
 #include "ui_test_support.h"
 
