@@ -96,9 +96,7 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         click(shell.frmSave(), "b64");
-        waitFor([&] {
-            return !shell.frmSave()->isVisible() && !shell.frmOptions()->isVisible();
-        });
+        waitFor([&] { return !shell.frmSave()->isVisible() && !shell.frmOptions()->isVisible(); });
         // The redraw the save posted, and the painting of the main screen.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
