@@ -1,5 +1,8 @@
 // What the window manager's close button and the keys do on the screens:
 // the close button takes each screen's own way out, or none.
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -132,6 +135,51 @@ TEST(Help, F1OpensTheCallingScreensSectionAndEscapeClosesIt) {
         EXPECT_TRUE(helpTop().startsWith(c.heading)) << helpTop().toStdString();
         QTest::keyClick(helpWindow(), Qt::Key_Escape);
         EXPECT_FALSE(helpWindow()->isVisible());
+    }
+}
+
+// The header's names fit their labels, the crest has no box around it, the
+// own club's row is the bold one, and the lists with nothing chosen say what
+// to choose without choosing.
+TEST(MainScreen, HeaderNamesFitAndListsWithNothingChosenSaySo) {
+    ShellFixture f;
+    BoxAnswerer boxes;
+    f.reachMainScreen(boxes);
+    FrmTeamOwner* main = f.shell->frmTeamOwner();
+    GameState& s = f.shell->game().s;
+    s.Play = "Γιάννης Παπαδόπουλος";
+    const std::string longName = "Αθλητικός Ποδοσφαιρικός Όμιλος Κεραυνός";
+    for (auto& row : f.shell->game().lists.table)
+        if (row.name == s.TeamNames[18]) row.name = longName;
+    s.TeamNames[18] = longName;
+    f.shell->changed(Changes::all());
+    f.shell->redrawNow();
+    for (const char* name : {"lblplay", "lblTitle"}) {
+        QLabel* l = main->label(QString::fromLatin1(name));
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << name;
+    }
+    EXPECT_EQ(main->label(QStringLiteral("lblplay"))->text(),
+              QStringLiteral("Γιάννης Παπαδόπουλος"));
+
+    const QImage crest = main->findChild<QLabel*>(QStringLiteral("ImgClub"))->pixmap().toImage();
+    ASSERT_FALSE(crest.isNull());
+    EXPECT_EQ(qAlpha(crest.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(crest.pixel(crest.width() / 2, crest.height() / 2)), 255);
+
+    int bold = 0;
+    for (int row = 1; row <= 18; ++row) {
+        QLabel* l = main->label(QStringLiteral("lblp1_%1").arg(row));
+        if (l->font().bold()) {
+            ++bold;
+            EXPECT_TRUE(qs(s.TeamNames[18]).startsWith(l->text().left(5)));
+        }
+    }
+    EXPECT_EQ(bold, 1);
+
+    for (const char* name : {"CboSquad", "cboTransfer", "cboTrainers"}) {
+        QComboBox* box = main->combo(QString::fromLatin1(name));
+        EXPECT_EQ(box->currentIndex(), -1) << name;
+        EXPECT_TRUE(box->placeholderText().startsWith(QStringLiteral("— "))) << name;
     }
 }
 
