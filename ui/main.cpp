@@ -80,7 +80,8 @@ class FirstFrameProbe final : public QObject {
                 std::printf("first-frame-epoch-ms %lld\n",
                             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // exit, not quit, which the game's windows would refuse.
+                QCoreApplication::exit(0);
             });
         }
         return QObject::eventFilter(watched, event);

@@ -440,7 +440,9 @@ void Shell::quit() {
     if (options_.onQuit)
         options_.onQuit();
     else
-        QCoreApplication::quit();
+        // exit, not quit: quit asks every window to close first, and the
+        // game's windows refuse a close they are not asked by the player.
+        QCoreApplication::exit(0);
 }
 
 } // namespace zelvoria::ui
