@@ -70,6 +70,9 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
+    // The program's signals are the program's: SDL must not take SIGINT and
+    // SIGTERM for itself, or a game that is told to end would keep running.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     impl_->soundFont = findSoundFont();
     if (!impl_->soundFont.empty()) Mix_SetSoundFonts(impl_->soundFont.c_str());
     Mix_Init(MIX_INIT_MID);

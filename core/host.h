@@ -11,7 +11,8 @@ namespace zelvoria {
 // The one port through which the rules talk to the outside world: the Qt
 // game, the scripted test host and the headless simulator implement it.
 
-enum class BoxIcon { Critical, Warning, Information, Question };
+// None: a box with no icon at all.
+enum class BoxIcon { Critical, Warning, Information, Question, None };
 enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
 

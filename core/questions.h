@@ -98,9 +98,11 @@ enum class Question {
     LoadNoSlot,     // load without a slot chosen; OK
     LoadEmptySlot,  // the chosen slot holds no saved game; OK
     LoadFailed,     // the slot could not be read, the game stays as it was; OK
+    QuitGame,       // leave the game from the options screen or the main screen's close box? Yes/No
+    QuitFarewell,   // the farewell as the game ends; OK
 };
 
-// The number of questions; LoadFailed is the last one.
-inline constexpr int kQuestionCount = static_cast<int>(Question::LoadFailed) + 1;
+// The number of questions; QuitFarewell is the last one.
+inline constexpr int kQuestionCount = static_cast<int>(Question::QuitFarewell) + 1;
 
 } // namespace zelvoria

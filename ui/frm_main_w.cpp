@@ -36,6 +36,7 @@ FrmMainW::FrmMainW(Shell& shell)
                             at(3).x, at(3).y, at(3).w, at(3).h);
 
     leave->setCaption(QStringLiteral("Έξοδος"));
+    setLeaveButton(leave);
     connect(start, &QAbstractButton::clicked, this, [this] { shell_.startDefaultGame(); });
     connect(editor, &QAbstractButton::clicked, this, [this] { openEditor(shell_.game()); });
     connect(credits, &QAbstractButton::clicked, this, [this] { shell_.startCredits(); });

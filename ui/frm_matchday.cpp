@@ -1,5 +1,7 @@
 #include "ui/frm_matchday.h"
 
+#include <QCloseEvent>
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -61,6 +63,11 @@ void FrmGoal::paintEvent(QPaintEvent*) {
     p.drawPixmap(rect(), picture_);
 }
 
+void FrmGoal::closeEvent(QCloseEvent* event) {
+    // The goal window goes when the match says so.
+    event->ignore();
+}
+
 void FrmGoal::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -84,6 +91,9 @@ DressingRoomWindow::DressingRoomWindow(FrmMatchday& matchday, const QString& nam
     image1_ = addLabel(QStringLiteral("Image1"), {}, {}, 240, 780, 3000, 2000, Qt::AlignCenter);
     back_ = addButton(buttonName, kBackTip, buttonFile, 802, 3000, 1875, 495);
     setEscapeButton(back_);
+    // Closing the room goes back to the stands, as its button does.
+    setCloseAction([this] { leave(); });
+    setHelpSection(name.mid(3).toLower());
 
     list_ = new QListWidget(this);
     list_->setObjectName(listName);
@@ -274,8 +284,9 @@ void FrmMatchday::refresh() {
 
 void FrmMatchday::draw(const MatchView& v) {
     lbltime_->setText(qs(v.lbltime));
-    lblfr1_->setText(qs(v.lblfr1));
-    lblfr2_->setText(qs(v.lblfr2));
+    // Long club names shrink to their row.
+    fitLine(lblfr1_, qs(v.lblfr1), 14);
+    fitLine(lblfr2_, qs(v.lblfr2), 14);
     lblfr3_->setText(qs(v.lblfr3));
     lblfr4_->setText(qs(v.lblfr4));
     lblTickets_->setText(qs(v.lblTickets));

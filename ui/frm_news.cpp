@@ -1,5 +1,7 @@
 #include "ui/frm_news.h"
 
+#include <QKeyEvent>
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -123,6 +125,15 @@ void FrmNews::closePage() {
     closing_ = true;
     closeNewspaper(shell_.game());
     closing_ = false;
+}
+
+void FrmNews::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        command1_->isEnabled() && command1_->isVisible()) {
+        command1_->click();
+        return;
+    }
+    GameScreen::keyPressEvent(event);
 }
 
 void FrmNews::paintEvent(QPaintEvent* event) {

@@ -27,6 +27,8 @@ class FrmNews final : public GameScreen {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter and Return close the page, as Space on its button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void closePage();

@@ -47,12 +47,7 @@ FrmOptions::FrmOptions(Shell& shell)
 
 void FrmOptions::quitClicked() {
     kubi(shell_.game());
-    const BoxIcon question = BoxIcon::Question;
-    if (askBox(this, &question, BoxButtons::YesNo, QString(), qs(kQuitQuestion)) != BoxAnswer::Yes)
-        return;
-    shell_.cue(Cue::Tornavel);
-    askBox(this, nullptr, BoxButtons::Ok, QString(), qs(kQuitFarewell));
-    shell_.quit();
+    if (quitGame(shell_.game())) shell_.quit();
 }
 
 } // namespace zelvoria::ui

@@ -1,6 +1,11 @@
 #include "ui/frm_team_owner.h"
 
 #include <QAbstractItemView>
+#include <QImage>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "core/affairs/endings.h"
 #include "core/career/season_end.h"
@@ -23,6 +28,7 @@ const char* const kFaceFiles[6] = {"Pic/Pic2.jpg", "Pic/Pic3.jpg", "Pic/Pic4.jpg
                                    "Pic/Pic5.jpg", "Pic/Pic6.jpg", "Pic/Pic33.bmp"};
 const QString kNextEventTip = QStringLiteral("Επόμενο γεγονός");
 const QString kTableTip = QStringLiteral("Η βαθμολογία του πρωταθλήματος");
+
 } // namespace
 
 FrmTeamOwner::FrmTeamOwner(Shell& shell)
@@ -33,8 +39,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
 
     // Pictures first, so that labels and buttons lie over them.
     decoration_ = addLabel(QStringLiteral("Image11"), {}, {}, 1800, 4800, 0, 0);
-    badge_ = addLabel(QStringLiteral("ImgClub"), {}, QStringLiteral("Το σήμα της ομάδας"), 6120,
-                      -400, 1545, 2100, Qt::AlignCenter);
+    // The crest whole, beside the face and clear of the president's name.
+    badge_ = addLabel(QStringLiteral("ImgClub"), {}, QStringLiteral("Το σήμα της ομάδας"), 6180, 30,
+                      1470, 1635, Qt::AlignCenter);
     face_ = addLabel(QStringLiteral("Image6"), {}, QStringLiteral("Η φάτσα σου!"), 7680, 0, 1695,
                      1695, Qt::AlignCenter);
 
@@ -79,6 +86,18 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
              7200, 2400, 2175, 315);
     addCombo(QStringLiteral("cboTrainers"), QStringLiteral("Λίστα διαθέσιμων προπονητών"),
              &Lists::cboTrainers, 7200, 3600, 2175, 315);
+    // A list with nothing chosen says what to choose, in grey, and stays
+    // unchosen.
+    const std::pair<const char*, QString> placeholders[] = {
+        {"CboSquad", QStringLiteral("— διάλεξε παίκτη —")},
+        {"CboTrainer", QStringLiteral("— ο προπονητής σου —")},
+        {"CboOrders", QStringLiteral("— διάλεξε εντολή —")},
+        {"CboCall", QStringLiteral("— διάλεξε πρόεδρο —")},
+        {"cboTransfer", QStringLiteral("— διάλεξε παίκτη —")},
+        {"cboTrainers", QStringLiteral("— διάλεξε προπονητή —")},
+    };
+    for (const auto& [name, text] : placeholders)
+        if (QComboBox* box = combo(QString::fromLatin1(name))) box->setPlaceholderText(text);
 
     struct Spec {
         const char* name;
@@ -226,8 +245,9 @@ void FrmTeamOwner::refresh(Changes what) {
 
 void FrmTeamOwner::refreshLabels() {
     const MainLabels l = mainLabels(shell_.game().s);
-    label(QStringLiteral("lblTitle"))->setText(qs(l.lblTitle));
-    label(QStringLiteral("lblplay"))->setText(qs(l.lblplay));
+    // Long names shrink to their room, the president's clear of the crest.
+    fitLine(label(QStringLiteral("lblTitle")), qs(l.lblTitle), 12);
+    fitLine(label(QStringLiteral("lblplay")), qs(l.lblplay), 12);
     label(QStringLiteral("LblWeek"))->setText(qs(l.LblWeek));
     label(QStringLiteral("lblProb"))->setText(qs(l.lblProb));
     label(QStringLiteral("lblPower"))->setText(qs(l.lblPower));
@@ -240,7 +260,10 @@ void FrmTeamOwner::refreshTable() {
         const auto& r = g.lists.table[static_cast<std::size_t>(row)];
         QLabel* name = lblp1_[static_cast<std::size_t>(row)];
         QLabel* points = lblpoint_[static_cast<std::size_t>(row)];
-        name->setText(qs(r.name));
+        // The own club's row in bold, the others plain.
+        const bool own = !r.name.empty() && r.name == g.s.TeamNames[18];
+        fitLine(name, qs(r.name), 8.25, own);
+        points->setFont(gameFont(8.25, own));
         points->setText(r.name.empty() ? QString() : QString::number(r.points));
         const QColor back = rgb(tableZoneColour(row, g.s.Year));
         for (QLabel* l : {name, points}) {
@@ -309,7 +332,7 @@ void FrmTeamOwner::refreshFace() {
     face_->setPixmap(loadPicture(QString::fromLatin1(kFaceFiles[face]), face_->size()));
     face_->setProperty("face", face);
     badge_->setPixmap(
-        loadPicture(QStringLiteral("Clubs/Image%1.bmp").arg(s.ClubMark), badge_->size()));
+        crestPicture(QStringLiteral("Clubs/Image%1.bmp").arg(s.ClubMark), badge_->size()));
 }
 
 void FrmTeamOwner::reloadPictures() {

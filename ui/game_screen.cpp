@@ -1,10 +1,12 @@
 #include "ui/game_screen.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "ui/eliding_label.h"
@@ -95,10 +97,23 @@ QLabel* GameScreen::addLabel(const QString& name, const QString& text, const QSt
     return l;
 }
 
+bool GameScreen::leave() {
+    QAbstractButton* way = leaveButton_ ? leaveButton_ : escapeButton_;
+    if (!way || !way->isEnabled() || !way->isVisible()) return false;
+    way->click();
+    return true;
+}
+
+void GameScreen::closeEvent(QCloseEvent* event) {
+    // The window stays; what closing means is the screen's business.
+    event->ignore();
+    if (closeAction_) closeAction_();
+}
+
 void GameScreen::keyPressEvent(QKeyEvent* event) {
     // Keys the focused control leaves alone come up to the screen.
     if (event->key() == Qt::Key_F1) {
-        openHelp();
+        openHelp(helpSection_);
         return;
     }
     if (event->key() == Qt::Key_Escape && escapeButton_ && escapeButton_->isEnabled() &&
@@ -128,10 +143,31 @@ void GameScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void openHelp() {
-    static QTextBrowser* browser = nullptr;
+namespace {
+
+QTextBrowser* browser = nullptr;
+
+// The help window: Escape closes it.
+class HelpBrowser final : public QTextBrowser {
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+QTextBrowser* helpWindow() {
+    return browser;
+}
+
+void openHelp(const QString& anchor) {
     if (!browser) {
-        browser = new QTextBrowser;
+        browser = new HelpBrowser;
         browser->setObjectName(QStringLiteral("MRVHelp"));
         browser->setWindowTitle(QStringLiteral("Βοήθεια"));
         browser->setOpenExternalLinks(false);
@@ -147,6 +183,11 @@ void openHelp() {
         browser->setPlainText(QStringLiteral("Το αρχείο βοήθειας δεν βρέθηκε."));
     }
     browser->show();
+    // Laid out first, so that the section can be scrolled to the top.
+    if (anchor.isEmpty())
+        browser->verticalScrollBar()->setValue(0);
+    else
+        browser->scrollToAnchor(anchor);
     browser->raise();
     browser->activateWindow();
 }

@@ -4,16 +4,21 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "ui/picture_button.h"
+
+class QTextBrowser;
 
 namespace zelvoria::ui {
 
 // What every screen of the game shares: a fixed window centred on the
 // screen, no maximise, minimise or close box, a background picture, picture
-// buttons that reload with the skin, F1 for the help window and Escape for
-// the exit button of a dialog.
+// buttons that reload with the skin, F1 for the help window at the screen's
+// own section and Escape for the exit button of a dialog. A close asked by
+// the window manager never closes the window by itself: it runs the screen's
+// close action (its leave button, a question, or nothing).
 class GameScreen : public QWidget {
     Q_OBJECT
   public:
@@ -33,6 +38,15 @@ class GameScreen : public QWidget {
 
     PictureButton* button(const QString& name) const;
 
+    // What a close from the window manager does; nothing when unset.
+    void setCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
+    // Clicks the screen's leave button (its own, else its Escape button)
+    // when it can be clicked; false when the screen has none to click.
+    bool leave();
+    // The help file's section for this screen (an anchor), empty for its top.
+    void setHelpSection(const QString& anchor) { helpSection_ = anchor; }
+    const QString& helpSection() const { return helpSection_; }
+
   protected:
     // A picture button at its place in twips; file is a name in the skin
     // folder ("5.bmp"), empty for none.
@@ -45,10 +59,13 @@ class GameScreen : public QWidget {
                      int top, int width, int height,
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+    // The way out when it is not the Escape button.
+    void setLeaveButton(QAbstractButton* button) { leaveButton_ = button; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     struct Registered {
@@ -60,10 +77,16 @@ class GameScreen : public QWidget {
     QPixmap background_;
     std::vector<Registered> buttons_;
     QAbstractButton* escapeButton_ = nullptr;
+    QAbstractButton* leaveButton_ = nullptr;
+    std::function<void()> closeAction_;
+    QString helpSection_;
     int pictureReloads_ = 0;
 };
 
-// The help window on the help file MRVHelp of the data folder.
-void openHelp();
+// The help window on the help file MRVHelp of the data folder, scrolled to
+// the section named by anchor (its top when empty). Escape closes it.
+void openHelp(const QString& anchor = {});
+// The help window, once it has been opened.
+QTextBrowser* helpWindow();
 
 } // namespace zelvoria::ui

@@ -8,14 +8,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "audio/sdl_backend.h"
 #include "audio/sound_system.h"
@@ -74,7 +80,8 @@ class FirstFrameProbe final : public QObject {
                 std::printf("first-frame-epoch-ms %lld\n",
                             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // exit, not quit, which the game's windows would refuse.
+                QCoreApplication::exit(0);
             });
         }
         return QObject::eventFilter(watched, event);
@@ -83,6 +90,39 @@ class FirstFrameProbe final : public QObject {
   private:
     bool done_ = false;
 };
+
+// The write end of the pipe that carries a signal to the event loop.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onEndSignal(int number) {
+    const char byte = static_cast<char>(number);
+    // Nothing else is safe in a signal handler; a full pipe already holds a
+    // wake-up.
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+// Ends the game through its own quit when the program is told to end
+// (SIGTERM from kill or a service manager, SIGINT from the terminal, SIGHUP
+// at a logout): the handler only writes to a pipe, the event loop reads it.
+void endOnSignals(QObject* parent, std::function<void()> quit) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) {
+        std::perror("Marvento: socketpair");
+        return;
+    }
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [quit = std::move(quit)] {
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(number, &action, nullptr);
+}
 
 } // namespace
 
@@ -218,6 +258,8 @@ int main(int argc, char** argv) {
     options.sound = &sound;
     options.matchTickMs = matchTickMs;
     ui::Shell shell(options);
+
+    endOnSignals(&shell, [&shell] { shell.quit(); });
 
     FirstFrameProbe probe;
     if (parser.isSet(probeOption)) shell.frmMainW()->installEventFilter(&probe);

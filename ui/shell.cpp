@@ -7,6 +7,7 @@
 
 #include "audio/sound_system.h"
 #include "core/setup/default_world.h"
+#include "core/shell/clicks.h"
 #include "core/shell/skin.h"
 #include "ui/club_screens.h"
 #include "ui/frm_edit.h"
@@ -79,6 +80,10 @@ template <Screen S> void Shell::takeDown(Shell& shell) {
     if (GameScreen* w = shell.built(S)) w->hide();
 }
 
+template <Screen S> void Shell::leaveBy(Shell& shell) {
+    if (GameScreen* w = shell.built(S)) w->leave();
+}
+
 const Shell::ScreenRow& Shell::row(Screen screen) {
     using S = Screen;
     static constexpr std::array<ScreenRow, kScreenCount> kRows{{
@@ -88,7 +93,9 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          takeDown<S::frmMainW>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmMainW>,
+         "title"},
         {S::frmWelcome,
          make<FrmWelcome>,
          [](Shell& s) {
@@ -98,7 +105,9 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          takeDown<S::frmWelcome>,
          nullptr,
          {},
-         false},
+         false,
+         nullptr,
+         "welcome"},
         {S::FrmTeamOwner,
          [](Shell& s) -> std::unique_ptr<GameScreen> {
              auto w = std::make_unique<FrmTeamOwner>(s);
@@ -107,28 +116,38 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
              return w;
          },
          bringUp<S::FrmTeamOwner>, takeDown<S::FrmTeamOwner>,
-         [](Shell& s, Changes what) { s.frmTeamOwner()->refresh(what); }, Changes::all(), false},
+         [](Shell& s, Changes what) { s.frmTeamOwner()->refresh(what); }, Changes::all(), false,
+         [](Shell& s) {
+             if (quitGame(s.game())) s.quit();
+         },
+         "main"},
         {S::frmOptions,
          make<FrmOptions>,
          bringUp<S::frmOptions>,
          takeDown<S::frmOptions>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmOptions>,
+         "options"},
         {S::frmSave,
          make<FrmSave>,
          [](Shell& s) { s.frmSave()->ProSave(); },
          takeDown<S::frmSave>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmSave>,
+         "options"},
         {S::frmLoadGame,
          make<FrmLoadGame>,
          [](Shell& s) { s.frmLoadGame()->ProLoad(); },
          takeDown<S::frmLoadGame>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmLoadGame>,
+         "options"},
         {S::Frmwait,
          [](Shell&) -> std::unique_ptr<GameScreen> { return std::make_unique<Frmwait>(); },
          [](Shell& s) {
@@ -139,35 +158,45 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          takeDown<S::Frmwait>,
          nullptr,
          {},
-         false},
+         false,
+         nullptr,
+         nullptr},
         {S::frmSchedule,
          make<FrmSchedule>,
          [](Shell& s) { s.frmSchedule()->open(); },
          takeDown<S::frmSchedule>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmSchedule>,
+         "schedule"},
         {S::frmFull,
          make<FrmFull>,
          [](Shell& s) { s.frmFull()->open(); },
          takeDown<S::frmFull>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmFull>,
+         "schedule"},
         {S::frmTeampowers,
          make<FrmTeampowers>,
          [](Shell& s) { s.frmTeampowers()->open(); },
          takeDown<S::frmTeampowers>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmTeampowers>,
+         "powers"},
         {S::frmLInfo,
          make<FrmLInfo>,
          bringUp<S::frmLInfo>,
          takeDown<S::frmLInfo>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmLInfo>,
+         "powers"},
         {S::FrmMatchday,
          [](Shell& s) -> std::unique_ptr<GameScreen> {
              auto w = std::make_unique<FrmMatchday>(s);
@@ -184,14 +213,18 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
              if (auto* m = s.builtAs<FrmMatchday>(S::FrmMatchday)) m->refresh();
          },
          {},
-         false},
+         false,
+         nullptr,
+         "match"},
         {S::frmNews,
          make<FrmNews>,
          [](Shell& s) { s.frmNews()->open(); },
          takeDown<S::frmNews>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmNews>,
+         "news"},
         // The goal window belongs to the match screen.
         {S::frmGoal,
          nullptr,
@@ -201,7 +234,9 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          },
          nullptr,
          {},
-         false},
+         false,
+         nullptr,
+         "match"},
         {S::frmPrison,
          make<FrmPrison>,
          [](Shell& s) { s.frmPrison()->open(); },
@@ -211,21 +246,27 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
              if (p && p->isVisible()) p->refresh();
          },
          {},
-         false},
+         false,
+         nullptr,
+         "end"},
         {S::frmPrepar,
          make<FrmPrepar>,
          [](Shell& s) { s.frmPrepar()->open(); },
          takeDown<S::frmPrepar>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmPrepar>,
+         "prepar"},
         {S::frmScore,
          make<FrmScore>,
          [](Shell& s) { s.frmScore()->open(); },
          takeDown<S::frmScore>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmScore>,
+         "score"},
         // The entries are filled as the screen comes up, and the end of a
         // career redraws everything once they are in.
         {S::frmHof,
@@ -237,14 +278,18 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
              if (h && h->isVisible()) h->refresh();
          },
          {},
-         false},
+         false,
+         leaveBy<S::frmHof>,
+         "score"},
         {S::frmFina,
          make<FrmFina>,
          [](Shell& s) { s.frmFina()->open(); },
          takeDown<S::frmFina>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmFina>,
+         "finance"},
         {S::frmEdit,
          make<FrmEdit>,
          [](Shell& s) {
@@ -254,7 +299,9 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          takeDown<S::frmEdit>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmEdit>,
+         "editor"},
         // The stadium, the fans and the sponsor redraw their figures while
         // they are open.
         {S::frmStadium,
@@ -266,7 +313,9 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
              if (w && w->isVisible()) w->refresh();
          },
          {},
-         false},
+         false,
+         leaveBy<S::frmStadium>,
+         "stadium"},
         {S::FrmFanClub,
          make<FrmFanClub>,
          [](Shell& s) { s.frmFanClub()->open(); },
@@ -276,28 +325,36 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
              if (w && w->isVisible()) w->refresh();
          },
          {},
-         false},
+         false,
+         leaveBy<S::FrmFanClub>,
+         "fans"},
         {S::frmGive,
          make<FrmGive>,
          [](Shell& s) { s.frmGive()->open(); },
          takeDown<S::frmGive>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmGive>,
+         "fans"},
         {S::frmSponsor,
          make<FrmSponsor>,
          [](Shell& s) { s.frmSponsor()->open(); },
          takeDown<S::frmSponsor>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmSponsor>,
+         "sponsor"},
         {S::frmloan,
          make<FrmLoan>,
          [](Shell& s) { s.frmLoan()->open(); },
          takeDown<S::frmloan>,
          nullptr,
          {},
-         false},
+         false,
+         leaveBy<S::frmloan>,
+         "loan"},
     }};
     // Exactly one row per screen, each at the place of its screen.
     static_assert([] {
@@ -319,6 +376,8 @@ GameScreen* Shell::screen(Screen s) {
         if (!r.build) return nullptr;
         slot = r.build(*this);
         if (r.modal) slot->setWindowModality(Qt::ApplicationModal);
+        slot->setCloseAction([this, s] { closeRequested(s); });
+        if (r.help) slot->setHelpSection(QString::fromLatin1(r.help));
     }
     return slot.get();
 }
@@ -403,6 +462,18 @@ void Shell::setMatchTickMs(int milliseconds) {
 
 BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::string& title,
                      const std::string& text) {
+    // A game that is ending asks nothing more: the box's escape answer.
+    if (quitting_) {
+        switch (buttons) {
+        case BoxButtons::Ok:
+            return BoxAnswer::Ok;
+        case BoxButtons::OkCancel:
+        case BoxButtons::YesNoCancel:
+            return BoxAnswer::Cancel;
+        case BoxButtons::YesNo:
+            return BoxAnswer::No;
+        }
+    }
     // A box never opens over labels that are behind the record.
     redrawNow();
     // The match clock stands still while a box of the match is open.
@@ -411,6 +482,7 @@ BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::stri
 }
 
 void Shell::show(Screen s) {
+    if (quitting_) return;
     const ScreenRow& r = row(s);
     pending_ |= r.onShow;
     redrawNow();
@@ -487,13 +559,20 @@ void Shell::startCredits() {
         QProcess::startDetached(program, {});
 }
 
+void Shell::closeRequested(Screen s) {
+    if (const auto close = row(s).close) close(*this);
+}
+
 void Shell::quit() {
+    quitting_ = true;
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     if (options_.onQuit)
         options_.onQuit();
     else
-        QCoreApplication::quit();
+        // exit, not quit: quit asks every window to close first, and the
+        // game's windows refuse a close they are not asked by the player.
+        QCoreApplication::exit(0);
 }
 
 } // namespace zelvoria::ui

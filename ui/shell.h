@@ -137,6 +137,8 @@ class Shell final : public QObject, public Host {
     void quit();
     // Starts the credits program beside the game, never waiting for it.
     void startCredits();
+    // What the window manager's close button does on a screen.
+    void closeRequested(Screen screen);
     // The music rotation's timer (Timer2).
     QTimer& musicTimer() { return timer2_; }
 
@@ -157,6 +159,12 @@ class Shell final : public QObject, public Host {
         // What it redraws as it comes up.
         Changes onShow;
         bool modal;
+        // What the window manager's close button does: the screen's leave
+        // button, its own question, or nothing (none) where the screen has
+        // no way out.
+        void (*close)(Shell&);
+        // The help file's section that F1 opens; none for the help's top.
+        const char* help;
     };
     static const ScreenRow& row(Screen screen);
 
@@ -167,6 +175,8 @@ class Shell final : public QObject, public Host {
     // Shows, raises and activates a built window.
     template <Screen S> static void bringUp(Shell& shell);
     template <Screen S> static void takeDown(Shell& shell);
+    // Closing by the screen's own leave button.
+    template <Screen S> static void leaveBy(Shell& shell);
 
     void followMusicTimer();
 
@@ -179,6 +189,8 @@ class Shell final : public QObject, public Host {
     // What the next redraw redraws, and whether it has been posted.
     Changes pending_;
     bool redrawPosted_ = false;
+    // Set by quit: no box or screen opens any more.
+    bool quitting_ = false;
 
     std::array<std::unique_ptr<GameScreen>, kScreenCount> screens_;
 };

@@ -1,5 +1,9 @@
 #include "ui/ui_kit.h"
 
+#include "ui/eliding_label.h"
+
+#include <QFontMetrics>
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
@@ -60,6 +64,60 @@ QFont gameFont(double points, bool bold) {
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+// A crest at its own proportions within the size, its plain background (the
+// colour of its corners, reached from the edges) made transparent.
+QPixmap crestPicture(const QString& file, QSize size) {
+    const QSize natural = pictureFileSize(file);
+    if (natural.isValid() && !natural.isEmpty()) size = natural.scaled(size, Qt::KeepAspectRatio);
+    const QPixmap picture = loadPicture(file, size);
+    if (picture.isNull()) return picture;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const QColor background(image.pixel(0, 0));
+    auto plain = [&](int x, int y) {
+        const QColor c(image.pixel(x, y));
+        return qAlpha(image.pixel(x, y)) != 0 && std::abs(c.red() - background.red()) < 40 &&
+               std::abs(c.green() - background.green()) < 40 &&
+               std::abs(c.blue() - background.blue()) < 40;
+    };
+    std::vector<QPoint> todo;
+    for (int x = 0; x < w; ++x)
+        todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+    for (int y = 0; y < h; ++y)
+        todo.insert(todo.end(), {QPoint(0, y), QPoint(w - 1, y)});
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h || !plain(p.x(), p.y())) continue;
+        image.setPixel(p, 0);
+        todo.insert(todo.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()),
+                                 QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
+    }
+    QPixmap crest = QPixmap::fromImage(image);
+    crest.setDevicePixelRatio(picture.devicePixelRatio());
+    return crest;
+}
+
+void fitLine(QLabel* label, const QString& text, double points, bool bold, double minPoints) {
+    const int indent = std::max(0, label->indent());
+    const int room = label->contentsRect().width() - indent - 2 * label->margin() - 1;
+    QFont font = gameFont(points, bold);
+    for (double p = points - 0.5;
+         p >= minPoints && QFontMetrics(font).horizontalAdvance(text) > room; p -= 0.5)
+        font = gameFont(p, bold);
+    label->setFont(font);
+    const QFontMetrics metrics(font);
+    // An eliding label keeps the whole text and shortens it as it draws.
+    if (qobject_cast<ElidingLabel*>(label) != nullptr) {
+        label->setText(text);
+        return;
+    }
+    label->setText(metrics.horizontalAdvance(text) > room
+                       ? metrics.elidedText(text, Qt::ElideRight, room)
+                       : text);
 }
 
 void setDataDir(const QString& dir) {
@@ -157,6 +215,8 @@ BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const
             break;
         case BoxIcon::Question:
             qIcon = QMessageBox::Question;
+            break;
+        case BoxIcon::None:
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -29,6 +30,16 @@ void place(QWidget* widget, int left, int top, int width, int height);
 // DejaVu Sans at a point size of the documents, sized in pixels so that the
 // text keeps its place on the twip grid whatever the display's dpi.
 QFont gameFont(double points = 9.75, bool bold = true);
+// A crest at its own proportions within the size, its plain background (the
+// colour of its corners, reached from the edges) made transparent.
+QPixmap crestPicture(const QString& file, QSize size);
+
+// Sets a one-line label's text so that it fits its width: the game font of
+// `points` (bold or not) shrinks half a point at a time down to minPoints,
+// and a text too long even then is cut with an ellipsis (an eliding label
+// keeps the whole text and cuts it as it draws).
+void fitLine(QLabel* label, const QString& text, double points, bool bold = true,
+             double minPoints = 6.5);
 
 // Option buttons drawn as gold rings, filled when chosen, so that they show
 // on the dark money screens at any scale.

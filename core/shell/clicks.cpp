@@ -1,5 +1,7 @@
 #include "core/shell/clicks.h"
 
+#include "core/shell/screens.h"
+
 namespace zelvoria {
 
 void kubi(Game& g) {
@@ -14,6 +16,15 @@ void openScreen(Game& g, Screen screen) {
 void closeScreen(Game& g, Screen screen) {
     kubi(g);
     g.host->hide(screen);
+}
+
+bool quitGame(Game& g) {
+    if (g.host->box(Question::QuitGame, BoxIcon::Question, BoxButtons::YesNo, "", kQuitQuestion) !=
+        BoxAnswer::Yes)
+        return false;
+    g.host->cue(Cue::Tornavel);
+    g.host->box(Question::QuitFarewell, BoxIcon::None, BoxButtons::Ok, "", kQuitFarewell);
+    return true;
 }
 
 } // namespace zelvoria

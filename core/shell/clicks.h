@@ -22,4 +22,10 @@ void openScreen(Game& g, Screen screen);
 // The click of a button that closes a screen: kubi, then the screen hidden.
 void closeScreen(Game& g, Screen screen);
 
+// Leaving the game during a career (the options screen's exit, after its
+// click, and the main screen's close box): asks whether the player really
+// leaves; on Yes the farewell cue and box. True when the game is to end;
+// a No changes nothing.
+bool quitGame(Game& g);
+
 } // namespace zelvoria

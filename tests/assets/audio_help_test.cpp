@@ -58,4 +58,17 @@ TEST(HelpDocument, EveryLinkLeadsToASection) {
         EXPECT_TRUE(ids.count(t)) << t;
 }
 
+// The game's help window scrolls to a section by its named anchor: every
+// section heading is one, named as the section.
+TEST(HelpDocument, EverySectionHeadingIsANamedAnchor) {
+    const std::string html = helpText();
+    const std::regex heading(R"re(<h2 id="([^"]+)">(<a name="([^"]+)">[^<]+</a>)?</h2>)re");
+    int sections = 0;
+    for (std::sregex_iterator it(html.begin(), html.end(), heading), end; it != end; ++it) {
+        ++sections;
+        EXPECT_EQ((*it)[3].str(), (*it)[1].str()) << (*it)[0].str();
+    }
+    EXPECT_GE(sections, 24);
+}
+
 } // namespace

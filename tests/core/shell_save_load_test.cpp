@@ -14,6 +14,7 @@
 #include "core/scripted_host.h"
 #include "core/setup/default_world.h"
 #include "core/shell/clicks.h"
+#include "core/shell/screens.h"
 #include "core/state/save_file.h"
 
 namespace zelvoria {
@@ -61,6 +62,28 @@ TEST_F(SlotsFixture, NavigationClicksSoundTheCueBeforeTheScreenMoves) {
     EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::kubi, Cue::kubi, Cue::kubi}));
     EXPECT_EQ(events(host),
               (std::vector<Event>{{Screen::frmOptions, true}, {Screen::frmSchedule, false}}));
+}
+
+// Leaving during a career: a No changes nothing and plays nothing; a Yes
+// plays the farewell before its box, which has no icon.
+TEST_F(SlotsFixture, QuitAsksThenSaysFarewellOnlyOnYes) {
+    host.answer(BoxAnswer::No);
+    EXPECT_FALSE(quitGame(g));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].id, Question::QuitGame);
+    EXPECT_EQ(host.boxes[0].buttons, BoxButtons::YesNo);
+    EXPECT_TRUE(host.cues.empty());
+
+    clearHost();
+    host.answer(BoxAnswer::Yes).answer(BoxAnswer::Ok);
+    EXPECT_TRUE(quitGame(g));
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[0].text, kQuitQuestion);
+    EXPECT_EQ(host.boxes[1].id, Question::QuitFarewell);
+    EXPECT_EQ(host.boxes[1].icon, BoxIcon::None);
+    EXPECT_EQ(host.boxes[1].text, kQuitFarewell);
+    EXPECT_EQ(host.cues, std::vector<Cue>{Cue::Tornavel});
+    EXPECT_TRUE(host.screens.empty());
 }
 
 TEST_F(SlotsFixture, SavenamesIsCreatedEmptyAndAnEmptyFileLeavesTheDescriptions) {

@@ -345,6 +345,8 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::LoadNoSlot, B::Ok, A::Ok},
         {Q::LoadEmptySlot, B::Ok, A::Ok},
         {Q::LoadFailed, B::Ok, A::Ok},
+        {Q::QuitGame, B::YesNo, A::No},
+        {Q::QuitFarewell, B::Ok, A::Ok},
     };
     std::set<int> covered;
     for (const Row& row : rows)

@@ -158,8 +158,8 @@ TEST(Editor, AcceptedNamesAndBadgeReachTheGameAndItsSave) {
     EXPECT_EQ(call->itemText(8), QStringLiteral("Νέοι"));
     const QImage badge = main->label(QStringLiteral("ImgClub"))->pixmap().toImage();
     const QLabel* imgClub = main->label(QStringLiteral("ImgClub"));
-    EXPECT_EQ(badge, loadPicture(QStringLiteral("Clubs/Image1.bmp"), imgClub->size()).toImage());
-    EXPECT_NE(badge, loadPicture(QStringLiteral("Clubs/Image17.bmp"), imgClub->size()).toImage());
+    EXPECT_EQ(badge, crestPicture(QStringLiteral("Clubs/Image1.bmp"), imgClub->size()).toImage());
+    EXPECT_NE(badge, crestPicture(QStringLiteral("Clubs/Image17.bmp"), imgClub->size()).toImage());
 
     clickButton(main, QStringLiteral("b7"));
     clickButton(f.shell->frmOptions(), QStringLiteral("b5"));

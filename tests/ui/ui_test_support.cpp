@@ -1,10 +1,14 @@
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "ui/frm_main_w.h"
 #include "ui/frm_welcome.h"
+#include "ui/game_screen.h"
 #include "ui/ui_kit.h"
 
 namespace zelvoria::ui::test {
@@ -62,6 +66,19 @@ void clickButton(QWidget* screen, const QString& name) {
     // The click returns to the event loop, which redraws what it changed
     // before the player can look.
     QCoreApplication::sendPostedEvents();
+}
+
+void closeByWindowManager(QWidget* window) {
+    ASSERT_NE(window->windowHandle(), nullptr) << window->objectName().toStdString();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+    QCoreApplication::sendPostedEvents();
+}
+
+QString helpTop() {
+    QTextBrowser* help = helpWindow();
+    if (!help) return {};
+    return help->cursorForPosition(QPoint(4, 4)).block().text();
 }
 
 } // namespace zelvoria::ui::test

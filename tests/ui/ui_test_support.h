@@ -145,4 +145,11 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
 // Clicks a named child button of a screen and lets the redraws it posted run.
 void clickButton(QWidget* screen, const QString& name);
 
+// The window manager's close button on a shown window: the close event its
+// platform window receives, then the redraws it posted.
+void closeByWindowManager(QWidget* window);
+
+// The line at the top of the help window, empty while it has not been opened.
+QString helpTop();
+
 } // namespace zelvoria::ui::test

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "ui/frm_prison.h"
 #include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
+#include "ui/game_screen.h"
 #include "ui/ui_kit.h"
 #include "ui_test_support.h"
 
@@ -301,8 +303,59 @@ TEST(LeagueWeek, DebtsAfterTheMatchEndOnTheGameOverScreen) {
     EXPECT_TRUE(prison->image(3)->isVisible());
     EXPECT_EQ(prison->label1()->text(), QStringLiteral("Η ομάδα ") + qs(w.s().TeamNames[18]) +
                                             QStringLiteral(" χρεωκόπησε!"));
+    // The game-over screen has no way out by the window's close button.
+    closeByWindowManager(prison);
+    EXPECT_TRUE(prison->isVisible());
+    EXPECT_EQ(w.f.quits, 0);
     clickButton(prison, QStringLiteral("b79"));
     EXPECT_EQ(w.f.quits, 1);
+}
+
+// The match has no way out by the window's close button; a dressing room
+// goes back to the stands. F1 opens the help at the calling screen's section;
+// Enter closes the newspaper.
+TEST(LeagueWeek, CloseButtonsHelpAndKeysDuringAMatch) {
+    Week w;
+    w.expectKickOff();
+    w.boxes.expect(QStringLiteral("Ημίχρονο."), kOk);
+    clickButton(w.main(), QStringLiteral("b16"));
+    ASSERT_TRUE(w.reachHalfTime());
+    FrmMatchday* md = w.matchday();
+    const std::size_t boxes = w.boxes.seen().size();
+
+    closeByWindowManager(md);
+    EXPECT_TRUE(md->isVisible());
+    EXPECT_EQ(w.boxes.seen().size(), boxes);
+    EXPECT_EQ(w.f.quits, 0);
+
+    QTest::keyClick(md, Qt::Key_F1);
+    EXPECT_TRUE(helpTop().startsWith(QStringLiteral("Αγώνας"))) << helpTop().toStdString();
+    QTest::keyClick(helpWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(helpWindow()->isVisible());
+
+    clickButton(md, QStringLiteral("b39"));
+    FrmAdorders* room = md->frmAdorders();
+    ASSERT_TRUE(room->isVisible());
+    QTest::keyClick(room, Qt::Key_F1);
+    EXPECT_TRUE(helpTop().startsWith(QStringLiteral("Τα αποδυτήρια της ομάδας σου")))
+        << helpTop().toStdString();
+    QTest::keyClick(helpWindow(), Qt::Key_Escape);
+    closeByWindowManager(room);
+    EXPECT_FALSE(room->isVisible());
+    EXPECT_TRUE(md->isVisible());
+
+    w.boxes.expect(QStringLiteral("Τέλος του ματς."), kOk);
+    clickButton(md, QStringLiteral("b43"));
+    ASSERT_TRUE(waitUntil([&w] { return w.news()->isVisible(); }));
+    QTest::keyClick(w.news(), Qt::Key_F1);
+    EXPECT_TRUE(helpTop().startsWith(QStringLiteral("Η εφημερίδα"))) << helpTop().toStdString();
+    QTest::keyClick(helpWindow(), Qt::Key_Escape);
+    w.news()->activateWindow();
+    QTest::keyClick(w.news()->command1(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&w] { return w.main()->isVisible(); }));
+    EXPECT_FALSE(w.news()->isVisible());
+    EXPECT_EQ(w.s().week, 2);
+    EXPECT_TRUE(w.boxes.done());
 }
 
 TEST(LeagueWeek, AfterTheLastWeekTheSeasonStops) {

@@ -2,6 +2,7 @@
 // with its buttons and what they cost or risk.
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "audio_assets.h"
@@ -26,7 +27,7 @@ dt { font-weight: bold; margin-top: 0.4em; } .risk { color: #a00000; } .cost { c
 <p>Είσαι ο πρόεδρος μιας ποδοσφαιρικής ομάδας για δέκα σεζόν. Κάθε σεζόν έχει 34 εβδομάδες.
 Αγοράζεις και πουλάς παίκτες, προσλαμβάνεις προπονητή, φτιάχνεις το γήπεδο, κρατάς ήσυχους
 τους οπαδούς και — αν τολμάς — στήνεις αγώνες. Όλα τα ποσά είναι σε δραχμές. Σε κάθε οθόνη
-το πλήκτρο F1 ανοίγει αυτόν τον οδηγό.</p>
+το πλήκτρο F1 ανοίγει αυτόν τον οδηγό στην ενότητα της οθόνης· το Esc τον κλείνει.</p>
 
 <h2 id="contents">Περιεχόμενα</h2>
 <ul>
@@ -124,7 +125,7 @@ dt { font-weight: bold; margin-top: 0.4em; } .risk { color: #a00000; } .cost { c
 <h2 id="news">Η εφημερίδα</h2>
 <p>Μετά από κάθε αγώνα πρωταθλήματος η εφημερίδα γράφει για το αποτέλεσμα. Όταν την κλείσεις
 μπορεί να έρθουν προσφορές χορηγίας, πρόταση για στημένο αγώνα, πρόστιμο για εισβολή στον αγωνιστικό χώρο
-ή άλλα γεγονότα.</p>
+ή άλλα γεγονότα. Η εφημερίδα κλείνει με το κουμπί της, το Enter ή το διάστημα.</p>
 
 <h2 id="finance">Οικονομικά</h2>
 <dl>
@@ -237,13 +238,36 @@ dt { font-weight: bold; margin-top: 0.4em; } .risk { color: #a00000; } .cost { c
 </html>
 )HTML";
 
+// Every section heading's text is also a named anchor, which the game's help
+// window scrolls to when F1 is pressed on the section's screen.
+std::string withAnchors(std::string_view html) {
+    constexpr std::string_view kOpen = "<h2 id=\"";
+    constexpr std::string_view kClose = "</h2>";
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = html.find(kOpen); at != std::string_view::npos;
+         at = html.find(kOpen, from)) {
+        const std::size_t nameStart = at + kOpen.size();
+        const std::size_t nameEnd = html.find('"', nameStart);
+        const std::size_t tagEnd = html.find('>', nameEnd) + 1;
+        const std::size_t close = html.find(kClose, tagEnd);
+        out.append(html.substr(from, tagEnd - from));
+        out.append("<a name=\"").append(html.substr(nameStart, nameEnd - nameStart)).append("\">");
+        out.append(html.substr(tagEnd, close - tagEnd)).append("</a>");
+        from = close;
+    }
+    out.append(html.substr(from));
+    return out;
+}
+
 } // namespace
 
 void writeHelpFile(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir);
     const auto file = dataDir / "MRVHelp";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(kHelp.data(), static_cast<std::streamsize>(kHelp.size()));
+    const std::string html = withAnchors(kHelp);
+    out.write(html.data(), static_cast<std::streamsize>(html.size()));
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 

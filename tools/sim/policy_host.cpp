@@ -56,6 +56,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::TrainerFire:
     case Question::StadiumPrice:
     case Question::ExitGame:
+    case Question::QuitGame:
         return BoxAnswer::No;
     // Boxes that only tell.
     case Question::FixedDrawPaid:
@@ -123,6 +124,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::LoadNoSlot:
     case Question::LoadEmptySlot:
     case Question::LoadFailed:
+    case Question::QuitFarewell:
         return BoxAnswer::Ok;
     }
     return BoxAnswer::Ok;

@@ -27,7 +27,7 @@ namespace zelvoria::sim {
 //       FixedMatchUntold, the next-event button's warnings about orders that
 //       do not suit a fixed match; MoraleMoneyOffer; the prices of a player
 //       or trainer, TransferPrice, SaleOffer and TrainerPrice; TrainerFire;
-//       ExitGame): No, which goes on without changing anything.
+//       ExitGame and QuitGame): No, which goes on without changing anything.
 //     - every box that only tells: OK.
 //   A new question does not compile until passiveAnswer names its answer.
 // random: answers every box uniformly among its buttons, picks the welcome
