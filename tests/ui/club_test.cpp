@@ -25,21 +25,7 @@ const QString kOk = QStringLiteral("Εντάξει");
 const QString kYes = QStringLiteral("Ναι");
 
 // A new game on the main screen, week 1 of season 1.
-struct Club {
-    Club() {
-        f.reachWelcome();
-        boxes.expect(qs(kWarningText), kOk);
-        clickButton(f.shell->frmWelcome(), QStringLiteral("b26"));
-        EXPECT_TRUE(boxes.done());
-        boxes.clear();
-    }
-    GameState& s() { return f.shell->game().s; }
-    FrmTeamOwner* main() { return f.shell->frmTeamOwner(); }
-    QString mainLabel(const char* name) { return main()->label(QString::fromLatin1(name))->text(); }
-
-    ShellFixture f;
-    ScriptedBoxes boxes;
-};
+struct Club : MainScreenFixture {};
 
 // The picture a label shows is the one its source file gives.
 bool showsFile(QLabel* label, const QString& file) {

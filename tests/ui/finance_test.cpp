@@ -33,25 +33,12 @@ const QString kYes = QStringLiteral("Ναι");
 const QString kNo = QStringLiteral("Όχι");
 
 // A new game on the main screen, week 1 of season 1 (at home).
-struct Office {
-    Office() {
-        f.reachWelcome();
-        boxes.expect(qs(kWarningText), kOk);
-        clickButton(f.shell->frmWelcome(), QStringLiteral("b26"));
-        EXPECT_TRUE(boxes.done());
-        boxes.clear();
-    }
-    GameState& s() { return f.shell->game().s; }
-    FrmTeamOwner* main() { return f.shell->frmTeamOwner(); }
-    QString mainLabel(const char* name) { return main()->label(QString::fromLatin1(name))->text(); }
+struct Office : MainScreenFixture {
     // Sets figures of the record and redraws the main screen's labels.
     void redraw() {
         f.shell->changed(Change::Money | Change::Morale | Change::Power);
         f.shell->redrawNow();
     }
-
-    ShellFixture f;
-    ScriptedBoxes boxes;
 };
 
 TEST(FinanceScreen, ShowsTheBillsAndSetsTheTicketPriceOnLeaving) {

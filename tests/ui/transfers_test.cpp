@@ -17,16 +17,7 @@ namespace {
 const QString kOk = QStringLiteral("Εντάξει");
 const QString kYes = QStringLiteral("Ναι");
 
-struct Office {
-    Office() {
-        f.reachWelcome();
-        boxes.expect(qs(kWarningText), kOk);
-        clickButton(f.shell->frmWelcome(), QStringLiteral("b26"));
-        EXPECT_TRUE(boxes.done());
-        boxes.clear();
-    }
-    GameState& s() { return f.shell->game().s; }
-    FrmTeamOwner* main() { return f.shell->frmTeamOwner(); }
+struct Office : MainScreenFixture {
     QComboBox* combo(const char* name) { return main()->combo(QString::fromLatin1(name)); }
     QString label(const char* name) { return main()->label(QString::fromLatin1(name))->text(); }
     // Chooses an entry of a list as the president does.
@@ -35,9 +26,6 @@ struct Office {
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-
-    ShellFixture f;
-    ScriptedBoxes boxes;
 };
 
 TEST(TransferMarket, SellBuyFireAndHireOnTheMainScreen) {

@@ -6,7 +6,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include "core/setup/new_game.h"
 #include "ui/frm_main_w.h"
+#include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
 #include "ui/game_screen.h"
 #include "ui/ui_kit.h"
@@ -43,6 +45,18 @@ void ShellFixture::reachMainScreen(BoxAnswerer& boxes) {
     reachWelcome();
     boxes.answer(QStringLiteral("Εντάξει"));
     clickButton(shell->frmWelcome(), QStringLiteral("b26"));
+}
+
+MainScreenFixture::MainScreenFixture() {
+    f.reachWelcome();
+    boxes.expect(qs(kWarningText), QStringLiteral("Εντάξει"));
+    clickButton(f.shell->frmWelcome(), QStringLiteral("b26"));
+    EXPECT_TRUE(boxes.done());
+    boxes.clear();
+}
+
+QString MainScreenFixture::mainLabel(const char* name) {
+    return main()->label(QString::fromLatin1(name))->text();
 }
 
 bool waitUntil(const std::function<bool()>& condition, int milliseconds) {

@@ -138,6 +138,18 @@ struct ShellFixture {
     std::unique_ptr<Shell> shell;
 };
 
+// A new game on the main screen, week 1 of season 1, with the welcome
+// screen's defaults; the warning before the career is checked and answered.
+struct MainScreenFixture {
+    MainScreenFixture();
+    GameState& s() { return f.shell->game().s; }
+    FrmTeamOwner* main() { return f.shell->frmTeamOwner(); }
+    QString mainLabel(const char* name);
+
+    ShellFixture f;
+    ScriptedBoxes boxes;
+};
+
 // Runs the event loop until the condition holds or the time is up; the
 // redraws posted on the way are done when it returns.
 bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
