@@ -72,7 +72,7 @@ constexpr const char* kUsage =
     "      the sponsors' offers and the summer camp) or builder (a careful\n"
     "      president: extra money for morale below 70, a stronger trainer, the\n"
     "      stadium works, the strongest players it can afford, the weakest\n"
-    "      sold for a stronger one when the squad is full, the first\n"
+    "      sold for a stronger one when the squad is full, the win bonus, the first\n"
     "      sponsor, the trainer's offered players and the best summer camp it\n"
     "      can afford, always keeping six weeks of bills; no bribes and no\n"
     "      fixed matches). Career k uses the game\n"

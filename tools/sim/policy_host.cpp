@@ -26,6 +26,9 @@ constexpr std::array<const char*, 9> kBadGifts = {
 
 // The builder keeps this many weeks of the week's bills in the bank.
 constexpr std::int64_t kReserveWeeks = 6;
+// The orders list's win bonus and what a win with it costs.
+constexpr int kWinBonusOrder = 0;
+constexpr Currency kBuilderWinBonus = Currency(7'000'000);
 // Morale from which the players want no extra money.
 constexpr int kMoraleWanted = kMohiMoraleCeiling;
 
@@ -416,6 +419,8 @@ void PolicyHost::buildWeek(Game& g) {
     }
     for (int deal = 0; deal < 2 * kSquadSize && strengthenSquad(g); ++deal) {
     }
+    // The win bonus when the money left covers it, the default orders else.
+    g.lists.CboOrders.selected = affordable(s, kBuilderWinBonus) ? kWinBonusOrder : -1;
 }
 
 bool PolicyHost::upgradeTrainer(Game& g) {

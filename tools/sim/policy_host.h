@@ -67,16 +67,18 @@ namespace zelvoria::sim {
 //   the money or the mood is an internal fault. A sponsor's offer after the
 //   newspaper is accepted (b76) or waited on (b77) with even odds; passive
 //   leaves it unanswered, which is waiting.
-// builder: a careful president. It keeps the default orders and the
-//   welcome screen's preset, never visits a dressing room (no bribes) and
-//   never fixes a match. Before each click of b16 it spends only what leaves
+// builder: a careful president. It keeps the welcome screen's preset,
+//   never visits a dressing room (no bribes) and never fixes a match. Before
+//   each click of b16 it spends only what leaves
 //   a reserve of kReserveWeeks weeks of the week's bills (weeklyBills), in
 //   this order: the extra money for morale while the players still want it
 //   (b47, below 70); a stronger trainer than its own, the strongest it can
 //   afford (b4 then b2); the stadium works, step by step (b20, b41, Timer1);
 //   the strongest affordable players into empty slots (b1), and with a full
 //   squad the weakest sold (B10) for a stronger one bought at once, so the
-//   squad keeps between 13 and 16 players. It accepts the first sponsor's
+//   squad keeps between 13 and 16 players. Last it orders the win bonus
+//   ("Πριμ νίκης!") when the money left covers the 7.000.000 of a win, the
+//   default orders otherwise. It accepts the first sponsor's
 //   offer (b76), the trainer's offered players it can afford while a slot is
 //   free or the offer is stronger than its weakest player, and the dearest
 //   summer camp it can afford (b72 when none). Its own stream only breaks
