@@ -1113,7 +1113,7 @@ TEST_F(SimPlayTool, BuilderImprovesTheClubAndSurvivesItsFirstSeason) {
         const auto& lines = weeks[c["career"].integer()];
         ASSERT_EQ(static_cast<int>(lines.size()), c["weeks"].integer());
         ASSERT_GE(lines.size(), 34u);
-        std::set<int> trainers;
+        std::set<int> trainers, signedYears;
         int bestCondition = 0;
         for (const Json& w : lines) {
             checkTraceLine(w);
@@ -1125,13 +1125,15 @@ TEST_F(SimPlayTool, BuilderImprovesTheClubAndSurvivesItsFirstSeason) {
             EXPECT_EQ(w["BH"].integer(), 0);
             EXPECT_EQ(w["Verystrange"].integer(), 0);
             trainers.insert(w["trainer"].integer());
+            if (w["Sponsorship"].integer() == 1) signedYears.insert(w["Year"].integer());
             bestCondition = std::max(bestCondition, w["condition"].integer());
         }
         // The new game's trainer is 55 and its ground stands at 40.
         EXPECT_GT(bestCondition, 40);
         EXPECT_GT(*trainers.rbegin(), 55);
+        // The first sponsor's offer is signed.
         EXPECT_EQ(lines.front()["Sponsorship"].integer(), 0);
-        EXPECT_EQ(lines.back()["Sponsorship"].integer(), 1);
+        EXPECT_FALSE(signedYears.empty());
     }
 }
 

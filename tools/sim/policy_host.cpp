@@ -41,6 +41,15 @@ bool affordable(const GameState& s, Currency price) {
     return s.Money - price >= reserve(s);
 }
 
+// Lasting purchases (players, trainers, works) also leave a fund for a few
+// weeks of extra money for morale: the stronger squad's wages grow every
+// season, and a club that cannot lift its morale loses it match by match.
+constexpr std::int64_t kMoraleFundWeeks = 4;
+
+bool investable(const GameState& s, Currency price) {
+    return affordable(s, price + kMohiCost * kMoraleFundWeeks);
+}
+
 // The squad slot (1..16) of the weakest player, none for an empty squad.
 std::vector<int> weakestSlots(const GameState& s) {
     std::vector<int> slots;
@@ -219,7 +228,7 @@ BoxAnswer PolicyHost::builderAnswer(Question id) const {
     case Question::TrainerOffersPlayer: {
         if (game_ == nullptr) return BoxAnswer::No;
         const GameState& s = game_->s;
-        if (!affordable(s, offeredPrice(s.Tran))) return BoxAnswer::No;
+        if (!investable(s, offeredPrice(s.Tran))) return BoxAnswer::No;
         const std::vector<int> weakest = weakestSlots(s);
         const bool slotFree = lowestEmptySlot(s).has_value();
         const bool stronger = !weakest.empty() && s.Tran > s.Tplayer[weakest.front()];
@@ -432,7 +441,7 @@ bool PolicyHost::upgradeTrainer(Game& g) {
         const std::optional<Currency> price = trainerPrice(k);
         if (!price || market.items[static_cast<std::size_t>(k)].empty()) continue;
         // A trainer's ability is his price in millions.
-        if (price->whole() / kPricePerAbility <= s.trainer || !affordable(s, *price)) continue;
+        if (price->whole() / kPricePerAbility <= s.trainer || !investable(s, *price)) continue;
         if (!best.empty() && *price < bestPrice) continue;
         if (!best.empty() && bestPrice < *price) best.clear();
         best.push_back(k);
@@ -446,7 +455,7 @@ bool PolicyHost::upgradeTrainer(Game& g) {
 
 bool PolicyHost::improveStadium(Game& g) {
     const std::optional<Currency> price = worksPrice(g.s.condition);
-    if (!price || !affordable(g.s, *price)) return false;
+    if (!price || !investable(g.s, *price)) return false;
     b20Click(g);
     if (b41Click(g)) {
         Timer1(g);
@@ -473,7 +482,7 @@ bool PolicyHost::strengthenSquad(Game& g) {
         if (!ability || market.items[static_cast<std::size_t>(k)].empty()) continue;
         if (*ability <= floor) continue;
         const Currency price(std::int64_t{*ability} * kPricePerAbility);
-        if (s.Money + credit - price < reserve(s)) continue;
+        if (!investable(s, price - credit)) continue;
         if (*ability < bestAbility) continue;
         if (*ability > bestAbility) best.clear();
         best.push_back(k);
