@@ -23,6 +23,7 @@
 #include "core/career/season_end.h"
 #include "core/club/finances.h"
 #include "core/club/stadium.h"
+#include "core/club/transfers.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
 #include "core/setup/default_world.h"
@@ -1083,6 +1084,56 @@ TEST_F(SimPlayTool, WrongArguments) {
     for (const char* documented : {"--load", "--workdir", "\"relegated\"", "\"career-complete\"",
                                    "\"event\": \"season-end\"", "\"boards\"", "\"Prepare\""}) {
         EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
+    }
+}
+
+// The careful president of a few seasons: it ends as documented, is not
+// bankrupt in its first season, builds (stadium works, a stronger trainer,
+// players bought), keeps a legal squad and never bribes.
+TEST_F(SimPlayTool, BuilderImprovesTheClubAndSurvivesItsFirstSeason) {
+    const Result r = run("play --seed 3 --careers 2 --seasons 3 --policy builder --trace b.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json summary = parseJson(r.out);
+    EXPECT_EQ(summary["policy"].str(), "builder");
+    std::map<int, std::vector<Json>> weeks;
+    for (Json& line : parseLines(readBytes(dir / "b.jsonl"))) {
+        if (isSeasonEnd(line)) {
+            checkSeasonEndLine(line);
+        } else {
+            weeks[line["career"].integer()].push_back(std::move(line));
+        }
+    }
+    ASSERT_EQ(summary["careers"].arr().size(), 2u);
+    for (const Json& c : summary["careers"].arr()) {
+        SCOPED_TRACE(c["career"].integer());
+        checkSummaryEntry(c);
+        EXPECT_EQ(kEndings.count(c["ended"].str()), 1u) << c["ended"].str();
+        EXPECT_NE(c["ended"].str(), "stuck:b16");
+        EXPECT_FALSE(c["ended"].str() == "bankrupt" && c["Year"].integer() == 1);
+        const auto& lines = weeks[c["career"].integer()];
+        ASSERT_EQ(static_cast<int>(lines.size()), c["weeks"].integer());
+        ASSERT_GE(lines.size(), 34u);
+        std::set<int> trainers, signedYears;
+        int bestCondition = 0;
+        for (const Json& w : lines) {
+            checkTraceLine(w);
+            if (w["Year"].integer() == 1) {
+                EXPECT_GE(w["Money"].num(), -50e6);
+            }
+            EXPECT_GE(w["Players"].integer(), kMinimumSquad);
+            EXPECT_LE(w["Players"].integer(), kSquadSize);
+            EXPECT_EQ(w["BH"].integer(), 0);
+            EXPECT_EQ(w["Verystrange"].integer(), 0);
+            trainers.insert(w["trainer"].integer());
+            if (w["Sponsorship"].integer() == 1) signedYears.insert(w["Year"].integer());
+            bestCondition = std::max(bestCondition, w["condition"].integer());
+        }
+        // The new game's trainer is 55 and its ground stands at 40.
+        EXPECT_GT(bestCondition, 40);
+        EXPECT_GT(*trainers.rbegin(), 55);
+        // The first sponsor's offer is signed.
+        EXPECT_EQ(lines.front()["Sponsorship"].integer(), 0);
+        EXPECT_FALSE(signedYears.empty());
     }
 }
 

@@ -133,7 +133,8 @@ std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::s
             o.seasons = *n;
         } else if (opt == "--policy") {
             auto kind = policyFromName(value);
-            if (!kind) return "unknown policy " + std::string(value) + " (passive or random)";
+            if (!kind)
+                return "unknown policy " + std::string(value) + " (passive, random or builder)";
             o.policy = *kind;
         } else if (opt == "--load") {
             if (value.empty()) return "--load needs a file name";
@@ -295,6 +296,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
     SeededRandom policyRandom(c.policySeed);
     PolicyHost host(o.policy, policyRandom);
     Game g(gameRandom, host);
+    host.watch(g);
     MatchSession session(g);
 
     Edit(g);

@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/career/season_end.h"
 #include "core/career/summer_camp.h"
+#include "core/club/finances.h"
 #include "core/club/stadium.h"
 #include "core/club/transfers.h"
 #include "core/match/dressing_rooms.h"
@@ -22,16 +24,69 @@ constexpr int kOrderPositions = 5;
 constexpr std::array<const char*, 9> kBadGifts = {
     "-1000000", "0", "abc", "1,5", "2000000.5", "99999999999999999999", "1.00.000", "   ", ""};
 
+// The builder keeps this many weeks of the week's bills in the bank.
+constexpr std::int64_t kReserveWeeks = 6;
+// The orders list's win bonus and what a win with it costs.
+constexpr int kWinBonusOrder = 0;
+constexpr Currency kBuilderWinBonus = Currency(7'000'000);
+// Morale from which the players want no extra money.
+constexpr int kMoraleWanted = kMohiMoraleCeiling;
+
+Currency reserve(const GameState& s) {
+    return weeklyBills(s).Totbill * kReserveWeeks;
+}
+
+// Whether a price leaves the reserve in the bank.
+bool affordable(const GameState& s, Currency price) {
+    return s.Money - price >= reserve(s);
+}
+
+// Lasting purchases (players, trainers, works) also leave a fund for a few
+// weeks of extra money for morale: the stronger squad's wages grow every
+// season, and a club that cannot lift its morale loses it match by match.
+constexpr std::int64_t kMoraleFundWeeks = 4;
+
+bool investable(const GameState& s, Currency price) {
+    return affordable(s, price + kMohiCost * kMoraleFundWeeks);
+}
+
+// The squad slot (1..16) of the weakest player, none for an empty squad.
+std::vector<int> weakestSlots(const GameState& s) {
+    std::vector<int> slots;
+    for (int k = 1; k <= kSquadSize; ++k) {
+        const int a = s.Tplayer[k];
+        if (a == 0) continue;
+        if (!slots.empty() && a > s.Tplayer[slots.front()]) continue;
+        if (!slots.empty() && a < s.Tplayer[slots.front()]) slots.clear();
+        slots.push_back(k);
+    }
+    return slots;
+}
+
 } // namespace
 
 std::optional<PolicyKind> policyFromName(std::string_view name) {
     if (name == "passive") return PolicyKind::Passive;
     if (name == "random") return PolicyKind::Random;
+    if (name == "builder") return PolicyKind::Builder;
     return std::nullopt;
 }
 
 const char* policyName(PolicyKind kind) {
-    return kind == PolicyKind::Passive ? "passive" : "random";
+    switch (kind) {
+    case PolicyKind::Passive:
+        return "passive";
+    case PolicyKind::Random:
+        return "random";
+    case PolicyKind::Builder:
+        return "builder";
+    }
+    return "passive";
+}
+
+int PolicyHost::pickTie(const std::vector<int>& positions) {
+    if (positions.size() == 1) return positions.front();
+    return positions[static_cast<std::size_t>(pick(static_cast<int>(positions.size())))];
 }
 
 int PolicyHost::pick(int n) {
@@ -152,10 +207,36 @@ BoxAnswer PolicyHost::box(Question id, BoxIcon, BoxButtons buttons, const std::s
             break;
         }
         }
+    } else if (kind_ == PolicyKind::Builder) {
+        answer = builderAnswer(id);
     } else {
         answer = passiveAnswer(id);
     }
     return answer;
+}
+
+BoxAnswer PolicyHost::builderAnswer(Question id) const {
+    switch (id) {
+    // Asked only after the builder's own clicks, which it has weighed.
+    case Question::MoraleMoneyOffer:
+    case Question::TransferPrice:
+    case Question::SaleOffer:
+    case Question::TrainerPrice:
+    case Question::TrainerFire:
+    case Question::StadiumPrice:
+        return BoxAnswer::Yes;
+    case Question::TrainerOffersPlayer: {
+        if (game_ == nullptr) return BoxAnswer::No;
+        const GameState& s = game_->s;
+        if (!investable(s, offeredPrice(s.Tran))) return BoxAnswer::No;
+        const std::vector<int> weakest = weakestSlots(s);
+        const bool slotFree = lowestEmptySlot(s).has_value();
+        const bool stronger = !weakest.empty() && s.Tran > s.Tplayer[weakest.front()];
+        return slotFree || stronger ? BoxAnswer::Yes : BoxAnswer::No;
+    }
+    default:
+        return passiveAnswer(id);
+    }
 }
 
 void PolicyHost::show(Screen screen) {
@@ -183,6 +264,7 @@ WelcomeChoice PolicyHost::welcome() {
 }
 
 void PolicyHost::beforeWeek(Game& g) {
+    if (kind_ == PolicyKind::Builder) buildWeek(g);
     if (kind_ != PolicyKind::Random) return;
     g.lists.CboOrders.selected = pick(kOrderPositions);
     if (pick(2) == 0) b3Click(g);
@@ -272,9 +354,9 @@ void PolicyHost::visitFans(Game& g) {
 }
 
 void PolicyHost::answerSponsor(Game& g) {
-    if (!sponsorShown || kind_ != PolicyKind::Random) return;
+    if (!sponsorShown || kind_ == PolicyKind::Passive) return;
     sponsorShown = false;
-    if (pick(2) == 0) {
+    if (kind_ == PolicyKind::Builder || pick(2) == 0) {
         sponsor_.b76Click(g);
     } else {
         sponsor_.b77Click(g);
@@ -300,6 +382,25 @@ void PolicyHost::halfTime(MatchSession& match) {
 }
 
 void PolicyHost::summerCamp(Game& g) {
+    if (kind_ == PolicyKind::Builder) {
+        // The best camp that leaves the reserve; none after a refusal.
+        int best = 0;
+        for (int k = 0; k < static_cast<int>(camps().size()); ++k) {
+            const Camp& c = camps()[static_cast<std::size_t>(k)];
+            if (!affordable(g.s, c.expen)) continue;
+            if (best == 0 || c.prep > camps()[static_cast<std::size_t>(best - 1)].prep)
+                best = k + 1;
+        }
+        if (best == 0 || campRefused_) {
+            campRefused_ = false;
+            b72Click(g);
+            return;
+        }
+        preparOptionClick(g, best);
+        b73Click(g);
+        campRefused_ = preparOpen;
+        return;
+    }
     if (kind_ != PolicyKind::Random) {
         b72Click(g);
         return;
@@ -310,6 +411,90 @@ void PolicyHost::summerCamp(Game& g) {
     } else {
         b73Click(g);
     }
+}
+
+void PolicyHost::buildWeek(Game& g) {
+    GameState& s = g.s;
+    // The extra money for morale: b17, b47, b49.
+    if (s.Morale < kMoraleWanted && affordable(s, kMohiCost)) {
+        finance_.open(g);
+        b47Click(g);
+        finance_.leave(g);
+    }
+    upgradeTrainer(g);
+    // Each step of the works and each deal is weighed again with the money
+    // left; the bounds only guard against a deal that changes nothing.
+    for (int step = 0; step < 8 && improveStadium(g); ++step) {
+    }
+    for (int deal = 0; deal < 2 * kSquadSize && strengthenSquad(g); ++deal) {
+    }
+    // The win bonus when the money left covers it, the default orders else.
+    g.lists.CboOrders.selected = affordable(s, kBuilderWinBonus) ? kWinBonusOrder : -1;
+}
+
+bool PolicyHost::upgradeTrainer(Game& g) {
+    GameState& s = g.s;
+    ComboList& market = g.lists.cboTrainers;
+    std::vector<int> best;
+    Currency bestPrice(0);
+    for (int k = 0; k < static_cast<int>(market.items.size()); ++k) {
+        const std::optional<Currency> price = trainerPrice(k);
+        if (!price || market.items[static_cast<std::size_t>(k)].empty()) continue;
+        // A trainer's ability is his price in millions.
+        if (price->whole() / kPricePerAbility <= s.trainer || !investable(s, *price)) continue;
+        if (!best.empty() && *price < bestPrice) continue;
+        if (!best.empty() && bestPrice < *price) best.clear();
+        best.push_back(k);
+        bestPrice = *price;
+    }
+    if (best.empty()) return false;
+    if (s.trainer > 0 && !fireTrainer(g)) return false;
+    market.selected = pickTie(best);
+    return hireTrainer(g);
+}
+
+bool PolicyHost::improveStadium(Game& g) {
+    const std::optional<Currency> price = worksPrice(g.s.condition);
+    if (!price || !investable(g.s, *price)) return false;
+    b20Click(g);
+    if (b41Click(g)) {
+        Timer1(g);
+        return true;
+    }
+    closeScreen(g, Screen::frmStadium);
+    return false;
+}
+
+bool PolicyHost::strengthenSquad(Game& g) {
+    GameState& s = g.s;
+    ComboList& market = g.lists.cboTransfer;
+    const std::optional<int> freeSlot = lowestEmptySlot(s);
+    const std::vector<int> weakest = weakestSlots(s);
+    const bool full = s.Players >= kSquadSize || !freeSlot;
+    if (full && weakest.empty()) return false;
+    const int floor = full ? s.Tplayer[weakest.front()] : 0;
+    // With a full squad the sale of the weakest pays part of the price.
+    const Currency credit = full ? Currency(std::int64_t{floor} * kPricePerAbility) : Currency(0);
+    std::vector<int> best;
+    int bestAbility = 0;
+    for (int k = 0; k < static_cast<int>(market.items.size()); ++k) {
+        const std::optional<int> ability = transferAbility(k);
+        if (!ability || market.items[static_cast<std::size_t>(k)].empty()) continue;
+        if (*ability <= floor) continue;
+        const Currency price(std::int64_t{*ability} * kPricePerAbility);
+        if (!investable(s, price - credit)) continue;
+        if (*ability < bestAbility) continue;
+        if (*ability > bestAbility) best.clear();
+        best.push_back(k);
+        bestAbility = *ability;
+    }
+    if (best.empty()) return false;
+    if (full) {
+        g.lists.CboSquad.selected = pickTie(weakest) - 1;
+        if (!sellPlayer(g)) return false;
+    }
+    market.selected = pickTie(best);
+    return buyPlayer(g);
 }
 
 } // namespace zelvoria::sim

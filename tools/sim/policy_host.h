@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/club/fans.h"
 #include "core/club/finance_screens.h"
@@ -66,7 +67,24 @@ namespace zelvoria::sim {
 //   the money or the mood is an internal fault. A sponsor's offer after the
 //   newspaper is accepted (b76) or waited on (b77) with even odds; passive
 //   leaves it unanswered, which is waiting.
-enum class PolicyKind { Passive, Random };
+// builder: a careful president. It keeps the welcome screen's preset,
+//   never visits a dressing room (no bribes) and never fixes a match. Before
+//   each click of b16 it spends only what leaves
+//   a reserve of kReserveWeeks weeks of the week's bills (weeklyBills), in
+//   this order: the extra money for morale while the players still want it
+//   (b47, below 70); a stronger trainer than its own, the strongest it can
+//   afford (b4 then b2); the stadium works, step by step (b20, b41, Timer1);
+//   the strongest affordable players into empty slots (b1), and with a full
+//   squad the weakest sold (B10) for a stronger one bought at once, so the
+//   squad keeps between 13 and 16 players. Last it orders the win bonus
+//   ("Πριμ νίκης!") when the money left covers the 7.000.000 of a win, the
+//   default orders otherwise. It accepts the first sponsor's
+//   offer (b76), the trainer's offered players it can afford while a slot is
+//   free or the offer is stronger than its weakest player, and the dearest
+//   summer camp it can afford (b72 when none). Its own stream only breaks
+//   ties between equal players or trainers; every other box is answered as
+//   passive answers it.
+enum class PolicyKind { Passive, Random, Builder };
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
 // The passive president's answer to a question.
@@ -117,12 +135,24 @@ class PolicyHost : public Host {
 
     PolicyKind kind() const { return kind_; }
 
+    // The game the builder reads when the game asks it a question (the
+    // trainer's offers); the driver sets it once the game exists.
+    void watch(const Game& g) { game_ = &g; }
+
   private:
     // A whole number 0..n-1 from the policy's stream.
     int pick(int n);
     // The stadium and the fan club, before the click of b16.
     void visitStadium(Game& g);
     void visitFans(Game& g);
+    // The builder's answer to a question, and its purchases of the week.
+    BoxAnswer builderAnswer(Question id) const;
+    void buildWeek(Game& g);
+    bool upgradeTrainer(Game& g);
+    bool improveStadium(Game& g);
+    bool strengthenSquad(Game& g);
+    // A position among the entries of positions that share the best value.
+    int pickTie(const std::vector<int>& positions);
 
     PolicyKind kind_;
     Random* choices_;
@@ -133,6 +163,9 @@ class PolicyHost : public Host {
     GiveScreen give_;
     SponsorScreen sponsor_;
     std::uint64_t boxes_ = 0;
+    const Game* game_ = nullptr;
+    // Whether the builder's last camp was refused, so that it leaves.
+    bool campRefused_ = false;
 };
 
 } // namespace zelvoria::sim
