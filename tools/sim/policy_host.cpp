@@ -1,5 +1,6 @@
 #include "policy_host.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -216,27 +217,21 @@ BoxAnswer PolicyHost::box(Question id, BoxIcon, BoxButtons buttons, const std::s
 }
 
 BoxAnswer PolicyHost::builderAnswer(Question id) const {
-    switch (id) {
     // Asked only after the builder's own clicks, which it has weighed.
-    case Question::MoraleMoneyOffer:
-    case Question::TransferPrice:
-    case Question::SaleOffer:
-    case Question::TrainerPrice:
-    case Question::TrainerFire:
-    case Question::StadiumPrice:
-        return BoxAnswer::Yes;
-    case Question::TrainerOffersPlayer: {
-        if (game_ == nullptr) return BoxAnswer::No;
-        const GameState& s = game_->s;
-        if (!investable(s, offeredPrice(s.Tran))) return BoxAnswer::No;
-        const std::vector<int> weakest = weakestSlots(s);
-        const bool slotFree = lowestEmptySlot(s).has_value();
-        const bool stronger = !weakest.empty() && s.Tran > s.Tplayer[weakest.front()];
-        return slotFree || stronger ? BoxAnswer::Yes : BoxAnswer::No;
-    }
-    default:
-        return passiveAnswer(id);
-    }
+    static constexpr std::array kWeighed = {Question::MoraleMoneyOffer, Question::TransferPrice,
+                                            Question::SaleOffer,        Question::TrainerPrice,
+                                            Question::TrainerFire,      Question::StadiumPrice};
+    if (std::find(kWeighed.begin(), kWeighed.end(), id) != kWeighed.end()) return BoxAnswer::Yes;
+    // Every other question, the way the passive president answers it.
+    if (id != Question::TrainerOffersPlayer) return passiveAnswer(id);
+
+    if (game_ == nullptr) return BoxAnswer::No;
+    const GameState& s = game_->s;
+    if (!investable(s, offeredPrice(s.Tran))) return BoxAnswer::No;
+    const std::vector<int> weakest = weakestSlots(s);
+    const bool slotFree = lowestEmptySlot(s).has_value();
+    const bool stronger = !weakest.empty() && s.Tran > s.Tplayer[weakest.front()];
+    return slotFree || stronger ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
 void PolicyHost::show(Screen screen) {
