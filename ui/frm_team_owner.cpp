@@ -99,16 +99,15 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     for (const auto& [name, text] : placeholders)
         if (QComboBox* box = combo(QString::fromLatin1(name))) box->setPlaceholderText(text);
 
-    struct Spec {
+    struct LaterButton {
         const char* name;
         const char* file;
         const char* tip;
         int l, t, w, h;
     };
-    // The weekly decisions. The actions of the club, the fixing and the
-    // European screens are not part of this program yet: their buttons are
-    // shown disabled, with their tooltips.
-    const Spec later[] = {
+    // The fixing, the referee and the European screens are not part of this
+    // program yet: their buttons are shown disabled, with their tooltips.
+    const LaterButton later[] = {
         {"b12", "12.bmp", "Στήσε νίκη της ομάδας σου για τον επόμενο αγώνα", 50, 4200, 1770, 615},
         {"b13", "13.bmp", "Στήσε ισοπαλία για τον επόμενο αγώνα", 50, 4870, 1770, 615},
         {"b14", "14.bmp", "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα", 50, 5550, 1770, 615},
