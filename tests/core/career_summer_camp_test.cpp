@@ -1,5 +1,6 @@
 #include "career_fixture.h"
 #include "core/career/summer_camp.h"
+#include "core/season/week_cycle.h"
 #include "core/state/strength.h"
 
 namespace zelvoria::test {
@@ -77,6 +78,35 @@ TEST_F(CampFixture, TheNewSeasonStarts) {
     EXPECT_EQ(s.TotDis, 0);
     EXPECT_EQ(informed, 1);
     EXPECT_TRUE(host.boxes.empty());
+}
+
+// A European place whose competition has no rules plugged in plays no match
+// days in the new season, so nothing covers b16; with the rules in place the
+// place stands.
+TEST_F(CampFixture, EuropeanPlaceWithoutItsCompetitionBlocksNoWeek) {
+    struct Case {
+        int europe;
+        bool uefaRules, championsRules;
+        int after;
+    };
+    for (const Case c : {Case{2, false, false, 0}, Case{1, false, false, 0},
+                         Case{2, true, false, 2}, Case{1, false, true, 1}}) {
+        SCOPED_TRACE(c.europe * 10 + c.uefaRules * 2 + c.championsRules);
+        g.career.hooks.Uefa = c.uefaRules ? std::function<void(Game&)>([](Game&) {}) : nullptr;
+        g.career.hooks.championsLeagueEntry =
+            c.championsRules ? std::function<void(Game&)>([](Game&) {}) : nullptr;
+        s.Europe = c.europe;
+        openPrepar(g);
+        b72Click(g);
+        EXPECT_EQ(s.Europe, c.after);
+        for (int week = 1; week <= 34; ++week) {
+            s.week = week;
+            if (c.after == 0) {
+                EXPECT_FALSE(nextEventImages(s).b16Covered()) << week;
+            }
+        }
+        s.week = 1;
+    }
 }
 
 // No camp: no bonus, the strength as it was, and still a new season.

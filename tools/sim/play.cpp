@@ -257,6 +257,8 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
     e.Mypos = s.Mypos;
 
     command12Click(g);
+    // The place the season earned, before the summer.
+    e.Europe = s.Europe;
     if (s.week > 34 && careerEnd(g) == CareerEnd::None) {
         throw std::runtime_error("the click of command12 in week " + std::to_string(s.week) +
                                  " of season " + std::to_string(e.Year) + " did nothing");
@@ -279,7 +281,6 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
         e.offers = r.offers;
         e.camp = r.camp;
     }
-    e.Europe = s.Europe;
     e.Gamescore = s.Gamescore;
     e.Prepare = s.Prepare;
     e.Money = s.Money;
