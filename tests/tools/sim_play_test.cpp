@@ -558,13 +558,17 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             // what the works and the gifts cost is known exactly.
             g.s.condition = g.s.oldCondit = 40;
             g.s.Easy = 0;
+            // Each visit is a week of its own for the referee; calls to fix
+            // the match are refused as too early in week 1.
+            g.s.Bribe = 0;
             const Currency money = g.s.Money;
             const int morale = g.s.Morale;
             const bool inDebt = g.s.Loan > Currency(0);
             const int abilities = squadAbilities(g.s);
             const int trainer = g.s.trainer;
             host.beforeWeek(g);
-            Currency elsewhere; // the stadium's works and the fans' money
+            Currency elsewhere; // the stadium's works, the fans' and the referee's money
+            if (g.s.Bribe == 1) elsewhere += Currency(15'000'000);
             if (g.s.condition != 40) {
                 ++works;
                 elsewhere += *worksPrice(40);
