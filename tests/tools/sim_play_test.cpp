@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/affairs/fixing.h"
 #include "core/career/hall_of_fame.h"
 #include "core/career/season_end.h"
 #include "core/club/finances.h"
@@ -26,6 +27,7 @@
 #include "core/club/transfers.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
+#include "core/season/week_cycle.h"
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
 #include "core/state/save_file.h"
@@ -626,6 +628,43 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             EXPECT_TRUE(host.titles.empty());
         }
     }
+}
+
+// The crook buys the win when the money covers it, pays the referee
+// otherwise, sells every match he is offered, and orders his players to
+// lose a sold match.
+TEST(SimPolicy, CrookBuysWinsPaysRefereesAndSellsMatches) {
+    SeededRandom rnd{31}, choices{32};
+    RecordingHost host{PolicyKind::Crook, choices};
+    Game g{rnd, host};
+    Edit(g);
+    acceptWelcome(g, host.welcome(), "");
+    g.s.week = 10;
+    g.s.opon = 7;
+    g.s.TeamPos[7] = 9;
+    g.s.Money = Currency(200'000'000);
+    host.beforeWeek(g);
+    EXPECT_EQ(g.s.matchvic, 1);
+    EXPECT_EQ(g.s.Money, Currency(170'000'000));
+    EXPECT_EQ(g.s.Bribe, 0); // a fixed match needs no referee
+
+    g.s.matchvic = 0;
+    g.s.Money = fixPrice(FixKind::Win, 7) - Currency(1);
+    host.beforeWeek(g);
+    EXPECT_EQ(g.s.matchvic, 0);
+    EXPECT_EQ(g.s.Bribe + g.s.police, 1); // paid, or he called the police
+
+    g.s.Bribe = g.s.police = g.s.bribeattemp = 0;
+    g.s.Money = Currency(0);
+    g.s.trainer = 90; // he objects, is overruled and leaves
+    host.show(Screen::frmPlease);
+    host.answerPlease(g);
+    EXPECT_EQ(g.s.matchloose, 1);
+    EXPECT_EQ(g.s.trainer, 0);
+    EXPECT_EQ(g.s.Money, Currency(95'000'000));
+    host.beforeWeek(g);
+    EXPECT_EQ(g.lists.CboOrders.selected, 4);
+    EXPECT_EQ(ordersFromList(g.lists.CboOrders.selected), 6);
 }
 
 // A random president too poor for the dear camps: each refusal keeps the
