@@ -19,15 +19,15 @@ FrmPlease::FrmPlease(Shell& shell)
     image1_->setPixmap(loadPicture(picture, image1_->size()));
     image1_->setProperty("source", picture);
 
-    addLabel(QStringLiteral("capCaller"), QStringLiteral("Στο τηλέφωνο ο πρόεδρος της"), {}, 3000,
-             1140, 2700, 300, Qt::AlignCenter);
+    addLabel(QStringLiteral("capCaller"), QStringLiteral("Τηλεφωνεί ο πρόεδρος της"), {}, 2850,
+             1140, 3000, 300, Qt::AlignCenter);
     auto* requester =
-        addLabel(QStringLiteral("lblReq"), {}, {}, 3000, 1500, 2700, 450, Qt::AlignCenter);
+        addLabel(QStringLiteral("lblReq"), {}, {}, 2850, 1500, 3000, 450, Qt::AlignCenter);
     requester->setFont(gameFont(14));
     auto* offer = addLabel(QStringLiteral("capOffer"),
                            QStringLiteral("Σου δίνει 50.000.000 για να χάσεις τον επόμενο "
                                           "αγώνα."),
-                           {}, 3000, 2100, 2700, 900, Qt::AlignCenter);
+                           {}, 2850, 2100, 3000, 900, Qt::AlignCenter);
     offer->setWordWrap(true);
 
     auto* b74 = addButton(QStringLiteral("b74"), QStringLiteral("Πούλα αφού είσαι τέτοιος!"),
