@@ -81,11 +81,12 @@ enum class Screen {
     FrmFanClub,
     frmGive,
     frmSponsor,
-    frmloan, // the last screen: kScreenCount follows it
+    frmloan,
+    frmPlease, // the last screen: kScreenCount follows it
 };
 
 // How many screens there are: one past the last above.
-inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmloan) + 1;
+inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmPlease) + 1;
 
 // What changed, so that screens can redraw their labels.
 enum class Change : std::uint32_t {

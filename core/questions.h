@@ -89,6 +89,31 @@ enum class Question {
     StadiumNoCash,  // not enough money for the works; OK
     FanGiftNoCash,  // the fans want cash the club does not have; OK
     FanGiftInvalid, // the amount typed for the fans is no positive whole number; OK
+    // --- match fixing, the referee, the offer to sell ---
+    FixAlreadyFixed,       // a call about a match that is fixed already; OK
+    FixTooEarly,           // a call in week 1, too early to fix a match; OK
+    FixNoneChosen,         // a call with no president chosen in CboCall; OK
+    FixNotOpponent,        // a call to a club that is not the next opponent; OK
+    FixRefused,            // the club called will not sell a win or a draw; OK
+    FixWinPrice,           // the price of a win: pay it? Yes/No
+    FixDrawPrice,          // the price of a draw: pay it? Yes/No
+    FixNoCash,             // the club called wants cash the club does not have; OK
+    FixDefeatNeedless,     // the opponent would win anyway and pays nothing; OK
+    FixDefeatUnimportant,  // the match means nothing to the opponent; OK
+    FixDefeatOffer,        // 30.000.000 for a defeat: take it? Yes/No
+    TrainerObjectsToSale,  // the trainer will not sell the match: sell it anyway? Yes/No
+    TrainerLeavesOverSale, // the trainer leaves the club over the sale; OK
+    TrainerRefund,         // the departed trainer gives money back; OK
+    BribeAlreadyPaid,      // the referee has the president's money already; OK
+    BribePoliceKnow,       // the police know of a bribe tried this week; OK
+    BribeNotNeeded,        // a referee is not needed for a fixed match; OK
+    BribeBigClub,          // the referee fears the opponent (clubs 1 and 14); OK
+    BribeOpponentPaid,     // the opponent has paid him already (clubs 9 and 11); OK
+    BribeOutbid,           // the opponent pays him: 30 or 50 millions to change sides? Yes/No
+    BribeCallsPolice,      // the referee refuses and calls the police; OK
+    BribePrice,            // 15.000.000 for the referee: pay? Yes/No
+    BribeNoCash,           // the referee takes only cash; OK
+    OpponentBribesReferee, // a refused offer: the opponent turns to the referee; OK
 
     // --- the game itself ---
     NewGameWarning, // the warning before a new career starts; OK

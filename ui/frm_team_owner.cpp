@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/affairs/endings.h"
+#include "core/affairs/fixing.h"
 #include "core/career/season_end.h"
 #include "core/club/fans.h"
 #include "core/club/finance_screens.h"
@@ -105,14 +106,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         const char* tip;
         int l, t, w, h;
     };
-    // The fixing, the referee and the European screens are not part of this
-    // program yet: their buttons are shown disabled, with their tooltips.
+    // The European screens are not part of this program yet: their button is
+    // shown disabled, with its tooltip.
     const LaterButton later[] = {
-        {"b12", "12.bmp", "Στήσε νίκη της ομάδας σου για τον επόμενο αγώνα", 50, 4200, 1770, 615},
-        {"b13", "13.bmp", "Στήσε ισοπαλία για τον επόμενο αγώνα", 50, 4870, 1770, 615},
-        {"b14", "14.bmp", "Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα", 50, 5550, 1770, 615},
-        {"b6", "6.bmp", "Πλήρωσε τον διαιτητή για να σε βοηθήσει να κερδίσεις", 50, 6240, 2775,
-         495},
         {"b8", "8b.bmp", "Δες τους αντιπάλους σου στην Ευρώπη", 5240, 5640, 1875, 495},
     };
     for (const auto& s : later) {
@@ -121,6 +117,20 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         b->setEnabled(false);
         if (std::string(s.name) == "b8") b8_ = b;
     }
+
+    // The telephone to the other presidents, and the referee.
+    auto* b12 = addButton(QStringLiteral("b12"),
+                          QStringLiteral("Στήσε νίκη της ομάδας σου για τον επόμενο αγώνα"),
+                          QStringLiteral("12.bmp"), 50, 4200, 1770, 615);
+    auto* b13 =
+        addButton(QStringLiteral("b13"), QStringLiteral("Στήσε ισοπαλία για τον επόμενο αγώνα"),
+                  QStringLiteral("13.bmp"), 50, 4870, 1770, 615);
+    auto* b14 = addButton(QStringLiteral("b14"),
+                          QStringLiteral("Στήσε ήττα της ομάδας σου για τον επόμενο αγώνα"),
+                          QStringLiteral("14.bmp"), 50, 5550, 1770, 615);
+    auto* b6 = addButton(QStringLiteral("b6"),
+                         QStringLiteral("Πλήρωσε τον διαιτητή για να σε βοηθήσει να κερδίσεις"),
+                         QStringLiteral("6.bmp"), 50, 6240, 2775, 495);
 
     // The transfer and trainer markets.
     auto* b10 =
@@ -177,6 +187,11 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     command12_->hide();
 
     connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
+    // Fixing the next match and paying its referee.
+    connect(b12, &QAbstractButton::clicked, this, [this] { b12Click(shell_.game()); });
+    connect(b13, &QAbstractButton::clicked, this, [this] { b13Click(shell_.game()); });
+    connect(b14, &QAbstractButton::clicked, this, [this] { b14Click(shell_.game()); });
+    connect(b6, &QAbstractButton::clicked, this, [this] { b6Click(shell_.game()); });
     // Buying, selling, hiring and firing; the lists redraw from the core's.
     connect(b1, &QAbstractButton::clicked, this, [this] { buyPlayer(shell_.game()); });
     connect(b10, &QAbstractButton::clicked, this, [this] { sellPlayer(shell_.game()); });

@@ -18,6 +18,7 @@
 #include "ui/frm_matchday.h"
 #include "ui/frm_news.h"
 #include "ui/frm_options.h"
+#include "ui/frm_please.h"
 #include "ui/frm_prepar.h"
 #include "ui/frm_prison.h"
 #include "ui/frm_save.h"
@@ -355,6 +356,17 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          false,
          leaveBy<S::frmloan>,
          "loan"},
+        // The offer to sell a match waits for its answer: no other window,
+        // no close box.
+        {S::frmPlease,
+         make<FrmPlease>,
+         [](Shell& s) { s.frmPlease()->open(); },
+         takeDown<S::frmPlease>,
+         nullptr,
+         {},
+         true,
+         nullptr,
+         "please"},
     }};
     // Exactly one row per screen, each at the place of its screen.
     static_assert([] {
@@ -444,6 +456,9 @@ FrmSponsor* Shell::frmSponsor() {
 }
 FrmLoan* Shell::frmLoan() {
     return as<FrmLoan>(Screen::frmloan);
+}
+FrmPlease* Shell::frmPlease() {
+    return as<FrmPlease>(Screen::frmPlease);
 }
 FrmPrepar* Shell::frmPrepar() {
     return as<FrmPrepar>(Screen::frmPrepar);

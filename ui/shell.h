@@ -41,6 +41,7 @@ class FrmStadium;
 class FrmFanClub;
 class FrmGive;
 class FrmSponsor;
+class FrmPlease;
 class FrmLoan;
 class FrmPrepar;
 class FrmScore;
@@ -114,6 +115,7 @@ class Shell final : public QObject, public Host {
     FrmFanClub* frmFanClub();
     FrmGive* frmGive();
     FrmSponsor* frmSponsor();
+    FrmPlease* frmPlease();
     FrmLoan* frmLoan();
     FrmPrepar* frmPrepar();
     FrmScore* frmScore();

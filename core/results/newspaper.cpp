@@ -1,5 +1,6 @@
 #include "core/results/newspaper.h"
 
+#include "core/affairs/fixing.h"
 #include "core/career/season_end.h"
 #include "core/club/sponsors.h"
 #include "core/results/week_screens.h"
@@ -192,7 +193,6 @@ CodeRows rowsOf(int page) {
 void seasonEndCheck(Game& g) {
     Finseason(g);
 }
-void offerToSellMatch(Game&) {}
 void blackmailAndSpecialOffers(Game&) {}
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/affairs/fixing.h"
 #include "core/career/hall_of_fame.h"
 #include "core/career/season_end.h"
 #include "core/club/finances.h"
@@ -26,6 +27,7 @@
 #include "core/club/transfers.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
+#include "core/season/week_cycle.h"
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
 #include "core/state/save_file.h"
@@ -339,6 +341,30 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::StadiumNoCash, B::Ok, A::Ok},
         {Q::FanGiftNoCash, B::Ok, A::Ok},
         {Q::FanGiftInvalid, B::Ok, A::Ok},
+        {Q::FixAlreadyFixed, B::Ok, A::Ok},
+        {Q::FixTooEarly, B::Ok, A::Ok},
+        {Q::FixNoneChosen, B::Ok, A::Ok},
+        {Q::FixNotOpponent, B::Ok, A::Ok},
+        {Q::FixRefused, B::Ok, A::Ok},
+        {Q::FixWinPrice, B::YesNo, A::No},
+        {Q::FixDrawPrice, B::YesNo, A::No},
+        {Q::FixNoCash, B::Ok, A::Ok},
+        {Q::FixDefeatNeedless, B::Ok, A::Ok},
+        {Q::FixDefeatUnimportant, B::Ok, A::Ok},
+        {Q::FixDefeatOffer, B::YesNo, A::No},
+        {Q::TrainerObjectsToSale, B::YesNo, A::No},
+        {Q::TrainerLeavesOverSale, B::Ok, A::Ok},
+        {Q::TrainerRefund, B::Ok, A::Ok},
+        {Q::BribeAlreadyPaid, B::Ok, A::Ok},
+        {Q::BribePoliceKnow, B::Ok, A::Ok},
+        {Q::BribeNotNeeded, B::Ok, A::Ok},
+        {Q::BribeBigClub, B::Ok, A::Ok},
+        {Q::BribeOpponentPaid, B::Ok, A::Ok},
+        {Q::BribeOutbid, B::YesNo, A::No},
+        {Q::BribeCallsPolice, B::Ok, A::Ok},
+        {Q::BribePrice, B::YesNo, A::No},
+        {Q::BribeNoCash, B::Ok, A::Ok},
+        {Q::OpponentBribesReferee, B::Ok, A::Ok},
         {Q::NewGameWarning, B::Ok, A::Ok},
         {Q::ExitGame, B::YesNo, A::No},
         {Q::SaveNoSlot, B::Ok, A::Ok},
@@ -534,13 +560,17 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             // what the works and the gifts cost is known exactly.
             g.s.condition = g.s.oldCondit = 40;
             g.s.Easy = 0;
+            // Each visit is a week of its own for the referee; calls to fix
+            // the match are refused as too early in week 1.
+            g.s.Bribe = 0;
             const Currency money = g.s.Money;
             const int morale = g.s.Morale;
             const bool inDebt = g.s.Loan > Currency(0);
             const int abilities = squadAbilities(g.s);
             const int trainer = g.s.trainer;
             host.beforeWeek(g);
-            Currency elsewhere; // the stadium's works and the fans' money
+            Currency elsewhere; // the stadium's works, the fans' and the referee's money
+            if (g.s.Bribe == 1) elsewhere += Currency(15'000'000);
             if (g.s.condition != 40) {
                 ++works;
                 elsewhere += *worksPrice(40);
@@ -598,6 +628,43 @@ TEST(SimPolicy, RandomPresidentManagesTheMoneyPassiveDoesNot) {
             EXPECT_TRUE(host.titles.empty());
         }
     }
+}
+
+// The crook buys the win when the money covers it, pays the referee
+// otherwise, sells every match he is offered, and orders his players to
+// lose a sold match.
+TEST(SimPolicy, CrookBuysWinsPaysRefereesAndSellsMatches) {
+    SeededRandom rnd{31}, choices{32};
+    RecordingHost host{PolicyKind::Crook, choices};
+    Game g{rnd, host};
+    Edit(g);
+    acceptWelcome(g, host.welcome(), "");
+    g.s.week = 10;
+    g.s.opon = 7;
+    g.s.TeamPos[7] = 9;
+    g.s.Money = Currency(200'000'000);
+    host.beforeWeek(g);
+    EXPECT_EQ(g.s.matchvic, 1);
+    EXPECT_EQ(g.s.Money, Currency(170'000'000));
+    EXPECT_EQ(g.s.Bribe, 0); // a fixed match needs no referee
+
+    g.s.matchvic = 0;
+    g.s.Money = fixPrice(FixKind::Win, 7) - Currency(1);
+    host.beforeWeek(g);
+    EXPECT_EQ(g.s.matchvic, 0);
+    EXPECT_EQ(g.s.Bribe + g.s.police, 1); // paid, or he called the police
+
+    g.s.Bribe = g.s.police = g.s.bribeattemp = 0;
+    g.s.Money = Currency(0);
+    g.s.trainer = 90; // he objects, is overruled and leaves
+    host.show(Screen::frmPlease);
+    host.answerPlease(g);
+    EXPECT_EQ(g.s.matchloose, 1);
+    EXPECT_EQ(g.s.trainer, 0);
+    EXPECT_EQ(g.s.Money, Currency(95'000'000));
+    host.beforeWeek(g);
+    EXPECT_EQ(g.lists.CboOrders.selected, 4);
+    EXPECT_EQ(ordersFromList(g.lists.CboOrders.selected), 6);
 }
 
 // A random president too poor for the dear camps: each refusal keeps the

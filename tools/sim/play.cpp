@@ -160,6 +160,10 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.week = s.week;
     t.opon = s.opon;
     const std::array<int, 19> pointsBefore = s.TeamPoints;
+    t.police = s.police;
+    t.matchvic = s.matchvic;
+    t.matchdraw = s.matchdraw;
+    t.matchloose = s.matchloose;
 
     bool newspaperPage = false;
     host.clearShown();
@@ -221,6 +225,7 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
 
     if (host.newsShown) {
         closeNewspaper(g);
+        host.answerPlease(g);
         host.answerSponsor(g);
     }
 
@@ -396,6 +401,10 @@ std::string weekJson(int career, const WeekTrace& t) {
     field("Eneref", t.Eneref);
     field("BH", t.BH);
     field("Verystrange", t.Verystrange);
+    field("police", t.police);
+    field("matchvic", t.matchvic);
+    field("matchdraw", t.matchdraw);
+    field("matchloose", t.matchloose);
     w.key("others");
     w.beginArray();
     for (const OtherResult& r : t.others) {

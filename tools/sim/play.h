@@ -68,6 +68,12 @@ struct WeekTrace {
     int Eneref = 0;
     int BH = 0;
     int Verystrange = 0; // 1 = a fixed match, settled without the live screen
+    // The week's corruption as the match was played (before b16): a police
+    // report pending, the match fixed as a win, a draw or a defeat.
+    int police = 0;
+    int matchvic = 0;
+    int matchdraw = 0;
+    int matchloose = 0;
     std::array<OtherResult, 8> others{};
     Currency Money; // Money, Morale, Mypos: once the week is over (newspaper closed)
     int Morale = 0;

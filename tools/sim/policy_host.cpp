@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/affairs/fixing.h"
 #include "core/career/season_end.h"
 #include "core/career/summer_camp.h"
 #include "core/club/finances.h"
@@ -70,6 +71,7 @@ std::optional<PolicyKind> policyFromName(std::string_view name) {
     if (name == "passive") return PolicyKind::Passive;
     if (name == "random") return PolicyKind::Random;
     if (name == "builder") return PolicyKind::Builder;
+    if (name == "crook") return PolicyKind::Crook;
     return std::nullopt;
 }
 
@@ -81,6 +83,8 @@ const char* policyName(PolicyKind kind) {
         return "random";
     case PolicyKind::Builder:
         return "builder";
+    case PolicyKind::Crook:
+        return "crook";
     }
     return "passive";
 }
@@ -113,6 +117,12 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::StadiumPrice:
     case Question::ExitGame:
     case Question::QuitGame:
+    case Question::FixWinPrice:
+    case Question::FixDrawPrice:
+    case Question::FixDefeatOffer:
+    case Question::TrainerObjectsToSale:
+    case Question::BribeOutbid:
+    case Question::BribePrice:
         return BoxAnswer::No;
     // Boxes that only tell.
     case Question::FixedDrawPaid:
@@ -174,6 +184,24 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::StadiumNoCash:
     case Question::FanGiftNoCash:
     case Question::FanGiftInvalid:
+    case Question::FixAlreadyFixed:
+    case Question::FixTooEarly:
+    case Question::FixNoneChosen:
+    case Question::FixNotOpponent:
+    case Question::FixRefused:
+    case Question::FixNoCash:
+    case Question::FixDefeatNeedless:
+    case Question::FixDefeatUnimportant:
+    case Question::TrainerLeavesOverSale:
+    case Question::TrainerRefund:
+    case Question::BribeAlreadyPaid:
+    case Question::BribePoliceKnow:
+    case Question::BribeNotNeeded:
+    case Question::BribeBigClub:
+    case Question::BribeOpponentPaid:
+    case Question::BribeCallsPolice:
+    case Question::BribeNoCash:
+    case Question::OpponentBribesReferee:
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
@@ -210,6 +238,8 @@ BoxAnswer PolicyHost::box(Question id, BoxIcon, BoxButtons buttons, const std::s
         }
     } else if (kind_ == PolicyKind::Builder) {
         answer = builderAnswer(id);
+    } else if (kind_ == PolicyKind::Crook) {
+        answer = crookAnswer(id);
     } else {
         answer = passiveAnswer(id);
     }
@@ -240,6 +270,7 @@ void PolicyHost::show(Screen screen) {
     if (screen == Screen::frmPrepar) preparOpen = true;
     if (screen == Screen::frmHof) hofOpen = true;
     if (screen == Screen::frmSponsor) sponsorShown = true;
+    if (screen == Screen::frmPlease) pleaseShown = true;
     if (onShow) onShow(screen);
 }
 
@@ -260,6 +291,7 @@ WelcomeChoice PolicyHost::welcome() {
 
 void PolicyHost::beforeWeek(Game& g) {
     if (kind_ == PolicyKind::Builder) buildWeek(g);
+    if (kind_ == PolicyKind::Crook) crookWeek(g);
     if (kind_ != PolicyKind::Random) return;
     g.lists.CboOrders.selected = pick(kOrderPositions);
     if (pick(2) == 0) b3Click(g);
@@ -311,6 +343,48 @@ void PolicyHost::beforeWeek(Game& g) {
     }
     if (pick(6) == 0) visitStadium(g);
     if (pick(6) == 0) visitFans(g);
+    randomCalls(g);
+}
+
+void PolicyHost::randomCalls(Game& g) {
+    if (pick(8) == 0) {
+        ComboList& call = g.lists.CboCall;
+        call.selected =
+            pick(2) == 0 ? g.s.opon - 1 : pick(static_cast<int>(call.items.size()) + 1) - 1;
+        switch (pick(3)) {
+        case 0:
+            b12Click(g);
+            break;
+        case 1:
+            b13Click(g);
+            break;
+        default:
+            b14Click(g);
+            break;
+        }
+    }
+    if (pick(8) == 0) b6Click(g);
+}
+
+BoxAnswer PolicyHost::crookAnswer(Question id) const {
+    // Asked only after the crook's own calls, or over a sale it wants.
+    static constexpr std::array kTaken = {Question::FixWinPrice, Question::TrainerObjectsToSale,
+                                          Question::BribeOutbid, Question::BribePrice};
+    if (std::find(kTaken.begin(), kTaken.end(), id) != kTaken.end()) return BoxAnswer::Yes;
+    return passiveAnswer(id);
+}
+
+void PolicyHost::crookWeek(Game& g) {
+    GameState& s = g.s;
+    const auto fixed = [&s] { return s.matchvic == 1 || s.matchdraw == 1 || s.matchloose == 1; };
+    if (!fixed() && s.week > 1 && s.opon >= 1 && s.opon <= 17 &&
+        s.Money >= fixPrice(FixKind::Win, s.opon)) {
+        g.lists.CboCall.selected = s.opon - 1;
+        b12Click(g);
+    }
+    if (!fixed()) b6Click(g);
+    // The orders list: 4 is the order to lose, 3 the draw, 1 no bonus.
+    g.lists.CboOrders.selected = s.matchloose == 1 ? 4 : (s.matchdraw == 1 ? 3 : 1);
 }
 
 void PolicyHost::visitStadium(Game& g) {
@@ -351,10 +425,21 @@ void PolicyHost::visitFans(Game& g) {
 void PolicyHost::answerSponsor(Game& g) {
     if (!sponsorShown || kind_ == PolicyKind::Passive) return;
     sponsorShown = false;
-    if (kind_ == PolicyKind::Builder || pick(2) == 0) {
+    if (kind_ == PolicyKind::Builder || kind_ == PolicyKind::Crook || pick(2) == 0) {
         sponsor_.b76Click(g);
     } else {
         sponsor_.b77Click(g);
+    }
+}
+
+void PolicyHost::answerPlease(Game& g) {
+    if (!pleaseShown) return;
+    pleaseShown = false;
+    const bool sell = kind_ == PolicyKind::Crook || (kind_ == PolicyKind::Random && pick(2) == 0);
+    if (sell) {
+        b74Click(g);
+    } else {
+        b75Click(g);
     }
 }
 

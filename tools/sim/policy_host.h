@@ -84,7 +84,21 @@ namespace zelvoria::sim {
 //   summer camp it can afford (b72 when none). Its own stream only breaks
 //   ties between equal players or trainers; every other box is answered as
 //   passive answers it.
-enum class PolicyKind { Passive, Random, Builder };
+// The telephone and the referee: random, in one week of eight, calls about
+// the next match with b12, b13 or b14 (even odds), having chosen in CboCall
+// the next opponent half the time and otherwise any entry or none; in
+// another one of eight it clicks b6. The prices are answered at random like
+// any other box. An offer to sell a match (frmPlease) is accepted (b74) or
+// refused (b75) with even odds. Passive and builder never call and refuse
+// every offer to sell.
+// crook: the corrupt president. It keeps the welcome screen's preset and
+//   the default orders, and each week buys a win (b12, the next opponent
+//   chosen) whenever the money covers the price, pays the referee (b6)
+//   whenever the match is not fixed, accepts every offer to sell (b74, and
+//   sells over the trainer's objection), and orders the players to lose or
+//   to draw when the match is sold that way, so that they get their share.
+//   Every other box it answers as passive answers it.
+enum class PolicyKind { Passive, Random, Builder, Crook };
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
 // The passive president's answer to a question.
@@ -113,7 +127,8 @@ class PolicyHost : public Host {
     bool matchShown = false;   // FrmMatchday
     bool newsShown = false;    // frmNews
     bool sponsorShown = false; // frmSponsor
-    void clearShown() { matchShown = newsShown = sponsorShown = false; }
+    bool pleaseShown = false;  // frmPlease
+    void clearShown() { matchShown = newsShown = sponsorShown = pleaseShown = false; }
     // Whether the summer camp screen and the hall of fame are open now.
     bool preparOpen = false;
     bool hofOpen = false;
@@ -132,6 +147,9 @@ class PolicyHost : public Host {
     void summerCamp(Game& g);
     // The sponsor's screen, if the newspaper's follow-ups showed it.
     void answerSponsor(Game& g);
+    // The offer to sell the next match, if the newspaper's follow-ups made
+    // one; answered before the sponsor's screen it hides.
+    void answerPlease(Game& g);
 
     PolicyKind kind() const { return kind_; }
 
@@ -151,6 +169,11 @@ class PolicyHost : public Host {
     bool upgradeTrainer(Game& g);
     bool improveStadium(Game& g);
     bool strengthenSquad(Game& g);
+    // The crook's answer to a question, and its calls of the week.
+    BoxAnswer crookAnswer(Question id) const;
+    void crookWeek(Game& g);
+    // The random president's calls of the week.
+    void randomCalls(Game& g);
     // A position among the entries of positions that share the best value.
     int pickTie(const std::vector<int>& positions);
 
