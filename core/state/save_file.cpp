@@ -421,7 +421,8 @@ std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
     l.CboCall.clear();
     for (int k = 1; k <= 17; ++k)
         l.CboCall.items.push_back(st.TeamNames[k]);
-    l.CboCall.selected = 0;
+    // After a load no president is picked: the player chooses whom to call.
+    l.CboCall.selected = -1;
 
     // The club either has a trainer (one entry, selected) or none.
     l.CboTrainer.clear();

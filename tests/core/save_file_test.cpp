@@ -362,10 +362,10 @@ TEST_F(SaveFileTest, LoadRebuildsTheDerivedValues) {
     EXPECT_EQ(m.s.Strength, 60 + 10);
     // Group table from GroupScore {4, 9, 1, 6}.
     EXPECT_EQ(m.s.GroupPos, (std::array<int, 5>{0, 3, 1, 4, 2}));
-    // The phone list holds the other clubs, first selected.
+    // The phone list holds the other clubs, none of them picked.
     ASSERT_EQ(m.lists.CboCall.items.size(), 17u);
     EXPECT_EQ(m.lists.CboCall.items[4], "\"");
-    EXPECT_EQ(m.lists.CboCall.selected, 0);
+    EXPECT_EQ(m.lists.CboCall.selected, -1);
     for (int day = 1; day <= 17; ++day) {
         EXPECT_EQ(m.lists.fixtureLists[static_cast<std::size_t>(day)].size(), 8u) << day;
     }
