@@ -81,7 +81,11 @@ enum class Screen {
     FrmFanClub,
     frmGive,
     frmSponsor,
-    frmloan, // the last screen: kScreenCount follows it
+    frmAgent,    // the blackmailer: pay, or go to court
+    frmTrial,    // the court
+    frmDisaster, // an urgent message: a disaster of the president's own
+    FrmInformer, // an urgent message: the rivals buy the referees
+    frmloan,     // the last screen: kScreenCount follows it
 };
 
 // How many screens there are: one past the last above.

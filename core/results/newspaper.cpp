@@ -1,5 +1,6 @@
 #include "core/results/newspaper.h"
 
+#include "core/affairs/trials.h"
 #include "core/career/season_end.h"
 #include "core/club/sponsors.h"
 #include "core/results/week_screens.h"
@@ -193,7 +194,9 @@ void seasonEndCheck(Game& g) {
     Finseason(g);
 }
 void offerToSellMatch(Game&) {}
-void blackmailAndSpecialOffers(Game&) {}
+void blackmailAndSpecialOffers(Game& g) {
+    Pecial(g);
+}
 
 } // namespace
 

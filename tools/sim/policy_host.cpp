@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/affairs/disasters.h"
+#include "core/affairs/trials.h"
 #include "core/career/season_end.h"
 #include "core/career/summer_camp.h"
 #include "core/club/finances.h"
@@ -17,6 +19,9 @@
 namespace zelvoria::sim {
 
 namespace {
+
+// What the blackmailer asks.
+const Currency kBlackmailPrice = Currency(50'000'000);
 
 // The number of entries of the orders list.
 constexpr int kOrderPositions = 5;
@@ -70,6 +75,7 @@ std::optional<PolicyKind> policyFromName(std::string_view name) {
     if (name == "passive") return PolicyKind::Passive;
     if (name == "random") return PolicyKind::Random;
     if (name == "builder") return PolicyKind::Builder;
+    if (name == "crook") return PolicyKind::Crook;
     return std::nullopt;
 }
 
@@ -81,6 +87,8 @@ const char* policyName(PolicyKind kind) {
         return "random";
     case PolicyKind::Builder:
         return "builder";
+    case PolicyKind::Crook:
+        return "crook";
     }
     return "passive";
 }
@@ -141,6 +149,13 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::ExpensesUnpaid:
     case Question::FanRiot:
     case Question::FanRiotFine:
+    case Question::BlackmailRefused:
+    case Question::VerdictGuiltyFine:
+    case Question::VerdictGuiltyPrison:
+    case Question::VerdictNotGuilty:
+    case Question::FinePaidAtVerdict:
+    case Question::ProsecutorWaits:
+    case Question::AdvanceWaits:
     case Question::MoraleMoneyNotNeeded:
     case Question::MoraleMoneyNoCash:
     case Question::MoraleMoneyPaid:
@@ -240,12 +255,72 @@ void PolicyHost::show(Screen screen) {
     if (screen == Screen::frmPrepar) preparOpen = true;
     if (screen == Screen::frmHof) hofOpen = true;
     if (screen == Screen::frmSponsor) sponsorShown = true;
+    if (screen == Screen::frmAgent) agentOpen = true;
+    if (screen == Screen::frmTrial) trialOpen = true;
+    if (screen == Screen::frmDisaster) disasterOpen = true;
+    if (screen == Screen::FrmInformer) informerOpen = true;
     if (onShow) onShow(screen);
 }
 
 void PolicyHost::hide(Screen screen) {
     if (screen == Screen::frmPrepar) preparOpen = false;
     if (screen == Screen::frmHof) hofOpen = false;
+    if (screen == Screen::frmAgent) agentOpen = false;
+    if (screen == Screen::frmTrial) trialOpen = false;
+    if (screen == Screen::frmDisaster) disasterOpen = false;
+    if (screen == Screen::FrmInformer) informerOpen = false;
+}
+
+void PolicyHost::answerBlackmail(Game& g) {
+    if (!agentOpen) return;
+    bool pay = true;
+    switch (kind_) {
+    case PolicyKind::Passive:
+        break;
+    case PolicyKind::Random:
+        pay = pick(2) == 0;
+        break;
+    case PolicyKind::Builder:
+    case PolicyKind::Crook:
+        pay = g.s.Money >= kBlackmailPrice;
+        break;
+    }
+    if (pay) {
+        Blackmail1(g);
+    } else {
+        Blackmail2(g);
+    }
+}
+
+void PolicyHost::inCourt(Game& g) {
+    if (!trialOpen) return;
+    // The strongest lawyer whose fee the money covers.
+    auto bestAffordable = [&g] {
+        for (int mark = kLawyerCount; mark >= 1; --mark)
+            if (lawyer(mark).Hlm <= g.s.Money) return mark;
+        return 0;
+    };
+    switch (kind_) {
+    case PolicyKind::Passive:
+        break;
+    case PolicyKind::Random:
+        if (const int mark = pick(kLawyerCount + 1); mark > 0) chooseLawyer(g, mark);
+        chooseBribe(g, pick(kBribeOptions) + 1);
+        break;
+    case PolicyKind::Builder:
+        if (const int mark = bestAffordable(); mark > 0) chooseLawyer(g, mark);
+        break;
+    case PolicyKind::Crook:
+        if (const int mark = bestAffordable(); mark > 0) chooseLawyer(g, mark);
+        chooseBribe(g, kBribeOptions);
+        break;
+    }
+    b80Click(g);
+}
+
+void PolicyHost::closeUrgent(Game& g) {
+    if (disasterOpen) b69Click(g);
+    if (informerOpen) b68Click(g);
 }
 
 WelcomeChoice PolicyHost::welcome() {
@@ -349,7 +424,7 @@ void PolicyHost::visitFans(Game& g) {
 }
 
 void PolicyHost::answerSponsor(Game& g) {
-    if (!sponsorShown || kind_ == PolicyKind::Passive) return;
+    if (!sponsorShown || kind_ == PolicyKind::Passive || kind_ == PolicyKind::Crook) return;
     sponsorShown = false;
     if (kind_ == PolicyKind::Builder || pick(2) == 0) {
         sponsor_.b76Click(g);

@@ -84,7 +84,24 @@ namespace zelvoria::sim {
 //   summer camp it can afford (b72 when none). Its own stream only breaks
 //   ties between equal players or trainers; every other box is answered as
 //   passive answers it.
-enum class PolicyKind { Passive, Random, Builder };
+// The blackmailer, the court and the urgent messages (every policy): the
+//   disaster screen and the informer's message are closed as they come.
+//   Passive pays the blackmailer (b66) and in court clicks b80 as the screen
+//   opens (no lawyer, the 16.000.000 preselected). Random pays or goes to
+//   court with even odds and in court picks one of the five lawyers or none
+//   and one of the nine bribes, uniformly. Builder and crook pay the
+//   blackmailer when the money covers the 50.000.000 and go to court
+//   otherwise; in court they take the strongest lawyer whose fee the money
+//   covers; builder keeps the preselected bribes, crook gives the most
+//   (18.000.000).
+// crook: a president who buys his way; every box the others do not weigh
+//   is answered as passive answers it.
+enum class PolicyKind {
+    Passive,
+    Random,
+    Builder,
+    Crook,
+};
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
 // The passive president's answer to a question.
@@ -117,6 +134,12 @@ class PolicyHost : public Host {
     // Whether the summer camp screen and the hall of fame are open now.
     bool preparOpen = false;
     bool hofOpen = false;
+    // Whether the blackmailer, the court, a disaster or the informer's
+    // message is on screen now.
+    bool agentOpen = false;
+    bool trialOpen = false;
+    bool disasterOpen = false;
+    bool informerOpen = false;
 
     std::uint64_t boxes() const { return boxes_; }
 
@@ -132,6 +155,12 @@ class PolicyHost : public Host {
     void summerCamp(Game& g);
     // The sponsor's screen, if the newspaper's follow-ups showed it.
     void answerSponsor(Game& g);
+    // The blackmailer's screen: b66 or b67.
+    void answerBlackmail(Game& g);
+    // The open trial screen: a lawyer, the bribes, then b80.
+    void inCourt(Game& g);
+    // The urgent messages: b69 on a disaster, b68 on the informer's.
+    void closeUrgent(Game& g);
 
     PolicyKind kind() const { return kind_; }
 
