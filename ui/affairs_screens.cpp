@@ -111,9 +111,9 @@ FrmTrial::FrmTrial(Shell& shell)
         place(mark, 5040, top, kMarkSize, kMarkSize);
         marks_[static_cast<std::size_t>(k - 1)] = mark;
         const Lawyer& l = lawyer(k);
-        auto* text = caption(
-            this, QStringLiteral("Ικανότητα %1 · αμοιβή %2").arg(l.Hl).arg(qs(l.Hlm.dotted())),
-            5580, top, 3300, kMarkSize);
+        auto* text =
+            caption(this, QStringLiteral("Ικανότητα %1 · %2").arg(l.Hl).arg(qs(l.Hlm.dotted())),
+                    5580, top, 3300, kMarkSize);
         text->setObjectName(QStringLiteral("lawyer%1").arg(k));
         mark->setAccessibleName(text->text());
         connect(mark, &QAbstractButton::clicked, this, [this, k] {
@@ -131,11 +131,11 @@ FrmTrial::FrmTrial(Shell& shell)
         auto* option = new QRadioButton(QStringLiteral(" ") + qs(bribeAmount(k).dotted()), this);
         option->setObjectName(QStringLiteral("Option%1").arg(kOptionNumbers[k - 1]));
         option->setToolTip(bribeTip);
-        option->setFont(gameFont(9.75));
+        option->setFont(gameFont(8.25));
         option->setStyleSheet(goldOptionStyle());
         const int column = (k - 1) / 3;
         const int row = (k - 1) % 3;
-        place(option, 240 + column * 1560, kBribeTop + row * kBribeRow, 1500, 360);
+        place(option, 240 + column * 1590, kBribeTop + row * kBribeRow, 1580, 360);
         group->addButton(option);
         bribes_[static_cast<std::size_t>(k - 1)] = option;
         connect(option, &QRadioButton::clicked, this, [this, k] {
@@ -158,8 +158,8 @@ FrmTrial::FrmTrial(Shell& shell)
     for (int i = 0; i < 4; ++i) {
         const Figure& f = kFigures[i];
         const int top = kBribeTop - 420 + i * 390;
-        caption(this, QString::fromUtf8(f.caption), 5040, top, 2200, 360);
-        addLabel(QString::fromLatin1(f.name), {}, QString::fromUtf8(f.tip), 7260, top, 1560, 360);
+        caption(this, QString::fromUtf8(f.caption), 5040, top, 2400, 360);
+        addLabel(QString::fromLatin1(f.name), {}, QString::fromUtf8(f.tip), 7480, top, 1380, 360);
     }
 
     auto* b80 = addButton(QStringLiteral("b80"), QStringLiteral("Έναρξη της  δίκης"),
@@ -217,6 +217,7 @@ constexpr int kTitleTop = kBand + 240;
 constexpr int kTitleHeight = 1200;
 constexpr int kTextTop = kBand + 1560;
 constexpr int kTextHeight = 2000;
+constexpr int kButtonTop = 5040;
 } // namespace
 
 FrmDisaster::FrmDisaster(Shell& shell)
@@ -238,7 +239,7 @@ FrmDisaster::FrmDisaster(Shell& shell)
                         kTextHeight, Qt::AlignHCenter | Qt::AlignTop);
     lblText_->setWordWrap(true);
     auto* b69 = addButton(QStringLiteral("b69"), QStringLiteral("Επιστροφή"),
-                          QStringLiteral("69.bmp"), 6082, 5040, kButtonW, kButtonH);
+                          QStringLiteral("69.bmp"), 6082, kButtonTop, kButtonW, kButtonH);
     setLeaveButton(b69);
     connect(b69, &QAbstractButton::clicked, this, [this] { b69Click(shell_.game()); });
 }
@@ -261,10 +262,16 @@ void FrmDisaster::open() {
           d.titleHeight ? d.titleHeight : kTitleHeight);
     lblTitle_->setFont(gameFont(d.titlePoints ? d.titlePoints : 13.5));
     lblTitle_->setText(qs(d.lblTitle));
-    place(lblText_, kTextLeft, d.textTop ? kBand + d.textTop : kTextTop, kTextWidth,
-          d.textHeight ? d.textHeight : kTextHeight);
-    lblText_->setFont(gameFont(d.textPoints ? d.textPoints : 9.75));
+    // The text starts where the disaster puts it, and never under the title
+    // or lower than the room above the button allows.
+    const int titleText = lblTitle_->heightForWidth(lblTitle_->width());
+    const int titleBottom = lblTitle_->y() + (lblTitle_->height() + titleText) / 2;
+    const int top = std::max(tw(d.textTop ? kBand + d.textTop : kTextTop), titleBottom + tw(60));
+    lblText_->setFont(gameFont(d.textPoints ? d.textPoints : 9.75, false));
     lblText_->setText(qs(d.lblText));
+    lblText_->setGeometry(
+        tw(kTextLeft), top, tw(kTextWidth),
+        std::max(tw(d.textHeight ? d.textHeight : kTextHeight), tw(kButtonTop - 60) - top));
     show();
     raise();
     activateWindow();

@@ -38,8 +38,19 @@ constexpr Currency kBuilderWinBonus = Currency(7'000'000);
 // Morale from which the players want no extra money.
 constexpr int kMoraleWanted = kMohiMoraleCeiling;
 
+// The professions whose disasters demand 50.000.000 within two weeks (the
+// oil trader's prosecutor, the contractor's advance), and the debts to the
+// court and the prosecutor already pending: the careful president keeps
+// them in the bank as well.
+Currency criminalReserve(const GameState& s) {
+    Currency kept = s.Fine;
+    const bool exposed = s.Personal == Currency(4'000'000) || s.Personal == Currency(5'000'000);
+    if (exposed || s.Dabribe != 0 || s.Downpay != 0) kept += kBlackmailPrice;
+    return kept;
+}
+
 Currency reserve(const GameState& s) {
-    return weeklyBills(s).Totbill * kReserveWeeks;
+    return weeklyBills(s).Totbill * kReserveWeeks + criminalReserve(s);
 }
 
 // Whether a price leaves the reserve in the bank.
