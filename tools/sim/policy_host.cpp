@@ -287,11 +287,12 @@ void PolicyHost::answerBlackmail(Game& g) {
     bool pay = true;
     switch (kind_) {
     case PolicyKind::Passive:
+    // A court may cost more than the blackmailer: the careful president pays.
+    case PolicyKind::Builder:
         break;
     case PolicyKind::Random:
         pay = pick(2) == 0;
         break;
-    case PolicyKind::Builder:
     case PolicyKind::Crook:
         pay = g.s.Money >= kBlackmailPrice;
         break;

@@ -89,11 +89,12 @@ namespace zelvoria::sim {
 //   Passive pays the blackmailer (b66) and in court clicks b80 as the screen
 //   opens (no lawyer, the 16.000.000 preselected). Random pays or goes to
 //   court with even odds and in court picks one of the five lawyers or none
-//   and one of the nine bribes, uniformly. Builder and crook pay the
-//   blackmailer when the money covers the 50.000.000 and go to court
-//   otherwise; in court they take the strongest lawyer whose fee the money
-//   covers; builder keeps the preselected bribes, crook gives the most
-//   (18.000.000).
+//   and one of the nine bribes, uniformly. Builder always pays the
+//   blackmailer; crook pays when the money covers the 50.000.000 and goes to
+//   court otherwise. In court both take the strongest lawyer whose fee the
+//   money covers; builder keeps the preselected bribes, crook gives the most
+//   (18.000.000). Builder also keeps in the bank the 50.000.000 its
+//   profession's disaster may demand, and any fine or debt pending.
 // crook: a president who buys his way; every box the others do not weigh
 //   is answered as passive answers it.
 enum class PolicyKind {
