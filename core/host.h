@@ -81,6 +81,10 @@ enum class Screen {
     FrmFanClub,
     frmGive,
     frmSponsor,
+    frmAgent,    // the blackmailer: pay, or go to court
+    frmTrial,    // the court
+    frmDisaster, // an urgent message: a disaster of the president's own
+    FrmInformer, // an urgent message: the rivals buy the referees
     frmloan,
     frmPlease, // the last screen: kScreenCount follows it
 };

@@ -44,6 +44,15 @@ enum class Question {
     FanRiot,               // the angry fans invaded the pitch; OK
     FanRiotFine,           // the fine for the invasion; OK
 
+    // --- blackmail, the court, disasters ---
+    BlackmailRefused,    // the blackmailer goes to the police: the trial in three weeks; OK
+    VerdictGuiltyFine,   // guilty, a first or second time: a fine within two weeks; OK
+    VerdictGuiltyPrison, // guilty a third time: straight to prison; OK
+    VerdictNotGuilty,    // not guilty; OK
+    FinePaidAtVerdict,   // the court's fine paid at once from the account; OK
+    ProsecutorWaits,     // no money to bribe the prosecutor: he waits a week; OK
+    AdvanceWaits,        // no money to return the advance: they wait a week; OK
+
     // --- the money screens ---
     MoraleMoneyNotNeeded, // morale too high for extra money; OK
     MoraleMoneyOffer,     // give the players extra money for morale? Yes/No

@@ -9,6 +9,7 @@
 
 #include "core/affairs/endings.h"
 #include "core/affairs/fixing.h"
+#include "core/affairs/trials.h"
 #include "core/career/season_end.h"
 #include "core/club/fans.h"
 #include "core/club/finance_screens.h"
@@ -185,6 +186,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         b->hide();
     }
     command12_->hide();
+    // The court's day: shown only in the week of a trial.
+    command10_->setEnabled(true);
+    connect(command10_, &QAbstractButton::clicked, this, [this] { command10Click(shell_.game()); });
 
     connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
     // Fixing the next match and paying its referee.

@@ -9,6 +9,7 @@
 #include "core/setup/default_world.h"
 #include "core/shell/clicks.h"
 #include "core/shell/skin.h"
+#include "ui/affairs_screens.h"
 #include "ui/club_screens.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_fina.h"
@@ -347,6 +348,43 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          false,
          leaveBy<S::frmSponsor>,
          "sponsor"},
+        // The blackmailer and the court have no way out but their buttons.
+        {S::frmAgent,
+         make<FrmAgent>,
+         bringUp<S::frmAgent>,
+         takeDown<S::frmAgent>,
+         nullptr,
+         {},
+         false,
+         nullptr,
+         "agent"},
+        {S::frmTrial,
+         make<FrmTrial>,
+         [](Shell& s) { s.frmTrial()->open(); },
+         takeDown<S::frmTrial>,
+         nullptr,
+         {},
+         false,
+         nullptr,
+         "trial"},
+        {S::frmDisaster,
+         make<FrmDisaster>,
+         [](Shell& s) { s.frmDisaster()->open(); },
+         takeDown<S::frmDisaster>,
+         nullptr,
+         {},
+         false,
+         leaveBy<S::frmDisaster>,
+         "urgent"},
+        {S::FrmInformer,
+         make<FrmInformer>,
+         bringUp<S::FrmInformer>,
+         takeDown<S::FrmInformer>,
+         nullptr,
+         {},
+         false,
+         leaveBy<S::FrmInformer>,
+         "urgent"},
         {S::frmloan,
          make<FrmLoan>,
          [](Shell& s) { s.frmLoan()->open(); },
@@ -453,6 +491,18 @@ FrmGive* Shell::frmGive() {
 }
 FrmSponsor* Shell::frmSponsor() {
     return as<FrmSponsor>(Screen::frmSponsor);
+}
+FrmAgent* Shell::frmAgent() {
+    return as<FrmAgent>(Screen::frmAgent);
+}
+FrmTrial* Shell::frmTrial() {
+    return as<FrmTrial>(Screen::frmTrial);
+}
+FrmDisaster* Shell::frmDisaster() {
+    return as<FrmDisaster>(Screen::frmDisaster);
+}
+FrmInformer* Shell::frmInformer() {
+    return as<FrmInformer>(Screen::FrmInformer);
 }
 FrmLoan* Shell::frmLoan() {
     return as<FrmLoan>(Screen::frmloan);

@@ -1,5 +1,6 @@
 #include "core/career/career.h"
 
+#include "core/affairs/disasters.h"
 #include "core/game.h"
 
 namespace zelvoria {
@@ -12,6 +13,15 @@ void run(Game& g, const std::function<void(Game&)>& hook, int& count) {
 }
 
 } // namespace
+
+void standardInformer(Game& g) {
+    informer(g);
+}
+
+void standardTrialButton(Game& g) {
+    // The trial image follows from the record; the main screen redraws it.
+    g.host->changed(Change::NextEvent);
+}
 
 void callUefa(Game& g) {
     run(g, g.career.hooks.Uefa, g.career.calls.Uefa);

@@ -11,6 +11,11 @@ namespace zelvoria {
 
 struct Game;
 
+// The standard rules behind two of the hooks: the double champion's urgent
+// message, and the trial button of a trial set for week 1.
+void standardInformer(Game& g);
+void standardTrialButton(Game& g);
+
 // Calls from the season end and the summer camp into rules and programs that
 // live elsewhere. An empty hook does nothing beyond the count kept in
 // CareerCalls, so a season never waits for a rule that is not there.
@@ -20,9 +25,9 @@ struct CareerHooks {
     // The champion's or the cup holder's entry into the Champions League.
     std::function<void(Game&)> championsLeagueEntry;
     // The urgent message at the start of a season (a double champion's).
-    std::function<void(Game&)> informer;
+    std::function<void(Game&)> informer = standardInformer;
     // A trial set for week 1: the trial image command10 is to be shown.
-    std::function<void(Game&)> trialButton;
+    std::function<void(Game&)> trialButton = standardTrialButton;
     // The credits program, started and left running (after the hall of fame
     // of a completed career).
     std::function<void(Game&)> startCredits;

@@ -1,6 +1,7 @@
 #include "core/results/newspaper.h"
 
 #include "core/affairs/fixing.h"
+#include "core/affairs/trials.h"
 #include "core/career/season_end.h"
 #include "core/club/sponsors.h"
 #include "core/results/week_screens.h"
@@ -193,7 +194,9 @@ CodeRows rowsOf(int page) {
 void seasonEndCheck(Game& g) {
     Finseason(g);
 }
-void blackmailAndSpecialOffers(Game&) {}
+void blackmailAndSpecialOffers(Game& g) {
+    Pecial(g);
+}
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/affairs/disasters_hook.h"
+#include "core/affairs/disasters.h"
 #include "core/affairs/endings.h"
 #include "core/results/aftermatch.h"
 #include "core/results/headline_codes.h"

@@ -73,12 +73,61 @@ struct FixedMatchReport {
     int vsscor = 0;
 };
 
+// The trial screen frmTrial: the chosen lawyer and bribes (kept while the
+// screen is hidden) and its four labels.
+struct TrialScreen {
+    int lawyer = 0;             // the chosen lawyer's mark, 1..5 top to bottom; 0 none
+    int Hl = 0;                 // the chosen lawyer's strength; 0 none
+    Money Hlm;                  // the lawyer's fee
+    int bribe = 8;              // the chosen bribe option, 1..9 (2.000.000 .. 18.000.000)
+    Money Bm;                   // the money given for bribes
+    int TM = 0;                 // the trial score
+    bool lawyersEnabled = true; // false: the president defends himself
+    std::string Label4;         // the fans' support
+    std::string lblMon;         // the money
+    std::string lblPT;          // trials held before
+    std::string lblPC;          // convictions
+};
+
+// How the last trial went, for the record of a career.
+struct TrialReport {
+    int Year = 0;
+    int week = 0;
+    int lawyer = 0; // the lawyer's strength; 100 when the president defended himself
+    Money fee;
+    Money bribes;
+    int Fansap = 0;
+    int draw = 0; // the court's draw 1..3000, before the defence is taken off
+    int guilty = 0;
+    int Convictions = 0; // after the verdict
+    Money Fine;          // after the verdict and any payment at once
+};
+
+// Which of its four pictures the urgent-message screen frmDisaster shows.
+enum class DisasterPicture { None, imgElections, imgOil, imgHospital, Image1 };
+
+// The urgent-message screen frmDisaster as the last disaster set it up;
+// sizes in twips and points, 0 for the designed value.
+struct DisasterScreen {
+    DisasterPicture picture = DisasterPicture::None;
+    std::string lblTitle;
+    std::string lblText;
+    int titleHeight = 0;
+    int titlePoints = 0;
+    int textTop = 0;
+    int textHeight = 0;
+    int textPoints = 0;
+};
+
 struct WeekScreens {
     FrontPage frontPage;
     AngerColour anger = AngerColour::Unset;
     Ending ending;
     FixedMatchReport fixedMatch; // the week's match, when it was fixed
     Money sponsorOffer;          // the amount frmSponsor shows
+    TrialScreen trial;
+    TrialReport lastTrial;
+    DisasterScreen disaster;
 };
 
 } // namespace zelvoria

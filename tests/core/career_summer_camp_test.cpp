@@ -57,7 +57,10 @@ TEST_F(CampFixture, CampsWithAndWithoutATitle) {
         EXPECT_EQ(s.totpower, roundedDiv(70 + 60 + 62 + c.prepare, 3));
         EXPECT_EQ(s.Money, Money(100'000'000 - c.cost));
         EXPECT_EQ(g.career.lastSeason.camp, Money(c.cost));
-        EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::kubi, Cue::GiveSound}));
+        // A double champion hears the informer's urgent message at the end.
+        std::vector<Cue> cues{Cue::kubi, Cue::GiveSound};
+        if (c.titles >= 2) cues.push_back(Cue::Ektakto);
+        EXPECT_EQ(host.cues, cues);
         // The screen keeps the camp's own bonus for next summer.
         EXPECT_EQ(preparScreen(g).prep, camps()[static_cast<std::size_t>(c.option - 1)].prep);
     }

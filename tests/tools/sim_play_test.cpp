@@ -301,6 +301,13 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::ExpensesUnpaid, B::Ok, A::Ok},
         {Q::FanRiot, B::Ok, A::Ok},
         {Q::FanRiotFine, B::Ok, A::Ok},
+        {Q::BlackmailRefused, B::Ok, A::Ok},
+        {Q::VerdictGuiltyFine, B::Ok, A::Ok},
+        {Q::VerdictGuiltyPrison, B::Ok, A::Ok},
+        {Q::VerdictNotGuilty, B::Ok, A::Ok},
+        {Q::FinePaidAtVerdict, B::Ok, A::Ok},
+        {Q::ProsecutorWaits, B::Ok, A::Ok},
+        {Q::AdvanceWaits, B::Ok, A::Ok},
         {Q::MoraleMoneyNotNeeded, B::Ok, A::Ok},
         {Q::MoraleMoneyOffer, B::YesNo, A::No},
         {Q::MoraleMoneyNoCash, B::Ok, A::Ok},
@@ -706,9 +713,10 @@ TEST(SimSeasonEnd, RefusedCampIsChosenAgainUntilTheScreenCloses) {
 
 class SimPlayTool : public ToolRunTest {};
 
+// A trial is always held: "stuck:command10" is no ending.
 const std::set<std::string> kEndings = {
-    "season-end", "relegated", "career-complete", "prison",          "dead",
-    "bankrupt",   "stuck:b16", "stuck:command10", "stuck:command13", "stuck:command16"};
+    "season-end", "relegated", "career-complete", "prison",         "dead",
+    "bankrupt",   "stuck:b16", "stuck:command13", "stuck:command16"};
 
 // Every summary entry has the documented keys with values of the right kind.
 void checkSummaryEntry(const Json& c) {
@@ -863,8 +871,10 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
     ASSERT_EQ(careers.size(), 200u);
 
     std::map<int, std::vector<Json>> byCareer;
+    // Week lines only: a trial writes a line of its own.
     for (Json& line : parseLines(readBytes(dir / "t.jsonl")))
-        byCareer[line["career"].integer()].push_back(std::move(line));
+        if (line.obj().count("event") == 0)
+            byCareer[line["career"].integer()].push_back(std::move(line));
 
     std::set<double> seeds;
     std::set<int> refereeVisited; // BH: the president pressed the referee at half time
@@ -935,7 +945,42 @@ void checkSeasonEndLine(const Json& e) {
 }
 
 bool isSeasonEnd(const Json& line) {
-    return line.obj().count("event") != 0;
+    return line.obj().count("event") != 0 && line["event"].str() == "season-end";
+}
+
+bool isTrial(const Json& line) {
+    return line.obj().count("event") != 0 && line["event"].str() == "trial";
+}
+
+// A trial line: its keys, and the verdict the court's arithmetic gives.
+void checkTrialLine(const Json& t) {
+    const std::set<std::string> keys = {"career", "event",  "Year",        "week",
+                                        "lawyer", "fee",    "bribes",      "Fansap",
+                                        "draw",   "guilty", "Convictions", "Fine"};
+    std::set<std::string> got;
+    for (const auto& [k, v] : t.obj())
+        got.insert(k);
+    EXPECT_EQ(got, keys);
+    const int lawyer = t["lawyer"].integer();
+    const std::map<int, double> fees = {{0, 0},    {10, 5e5}, {30, 1e6},
+                                        {50, 2e6}, {80, 5e6}, {100, 9e6}};
+    ASSERT_EQ(fees.count(lawyer), 1u) << lawyer;
+    // The president who defends himself pays no fee.
+    EXPECT_TRUE(t["fee"].num() == fees.at(lawyer) || (lawyer == 100 && t["fee"].num() == 0));
+    const double bribes = t["bribes"].num();
+    EXPECT_TRUE(bribes >= 2e6 && bribes <= 18e6 && std::fmod(bribes, 2e6) == 0) << bribes;
+    const int draw = t["draw"].integer();
+    EXPECT_GE(draw, 1);
+    EXPECT_LE(draw, 3000);
+    const int score = draw - lawyer * static_cast<int>(bribes / 1e6) - t["Fansap"].integer();
+    EXPECT_EQ(t["guilty"].integer(), score > 0 ? 1 : 0) << "draw " << draw;
+    const int convictions = t["Convictions"].integer();
+    EXPECT_GE(convictions, t["guilty"].integer());
+    EXPECT_LE(convictions, 3);
+    const double fine = t["Fine"].num();
+    EXPECT_TRUE(fine == 0 || (fine == 50e6 && convictions == 1) ||
+                (fine == 1e8 && convictions == 2))
+        << fine;
 }
 
 // Where the club stands in week 34 of a save built for a test.
@@ -1028,6 +1073,10 @@ TEST_F(SimPlayTool, RandomCareersOverTenSeasons) {
         EXPECT_NE(c["ended"].str(), "season-end"); // ten seasons end the career
         const auto& lines = byCareer[c["career"].integer()];
         for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (isTrial(lines[i])) {
+                checkTrialLine(lines[i]);
+                continue;
+            }
             if (!isSeasonEnd(lines[i])) {
                 checkTraceLine(lines[i]);
                 continue;
@@ -1148,9 +1197,58 @@ TEST_F(SimPlayTool, WrongArguments) {
 
     const Result help = run("--help");
     EXPECT_NE(help.out.find("zelvoria-sim play"), std::string::npos);
-    for (const char* documented : {"--load", "--workdir", "\"relegated\"", "\"career-complete\"",
-                                   "\"event\": \"season-end\"", "\"boards\"", "\"Prepare\""}) {
+    for (const char* documented :
+         {"--load", "--workdir", "\"relegated\"", "\"career-complete\"",
+          "\"event\": \"season-end\"", "\"boards\"", "\"Prepare\"", "crook", "\"event\": \"trial\"",
+          "\"Fansap\"", "\"draw\"", "\"Trial\"", "\"Evnt\""}) {
         EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
+    }
+}
+
+// The crook from late in a season: every trial is held (never stuck on the
+// trial button), with the biggest bribes, and each verdict is the court's
+// arithmetic.
+TEST_F(SimPlayTool, CrookCareersHoldEveryTrial) {
+    // Week 29 of season 3, first by far and 45.000.000 in the bank: the
+    // blackmailer comes after the week, and the crook cannot pay him.
+    {
+        SeededRandom rnd(9);
+        NullHost host;
+        Game g(rnd, host);
+        Edit(g);
+        acceptWelcome(g, WelcomeChoice{}, "");
+        g.s.Year = 3;
+        g.s.week = 29;
+        g.s.opon = opponentOfWeek(3, 29);
+        g.s.Money = 45'000'000;
+        for (int club = 1; club <= 17; ++club)
+            g.s.TeamPoints[static_cast<std::size_t>(club)] = 20 + club;
+        g.s.mypoints = 80;
+        ASSERT_FALSE(saveToFile(g, dir / "week29"));
+    }
+    const Result r =
+        run("play --load week29 --seed 5 --careers 40 --seasons 8 --policy crook --trace k.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json summary = parseJson(r.out);
+    EXPECT_EQ(summary["policy"].str(), "crook");
+    int trials = 0;
+    std::set<int> lawyers;
+    std::map<int, int> lastConvictions;
+    for (const Json& line : parseLines(readBytes(dir / "k.jsonl"))) {
+        if (!isTrial(line)) continue;
+        ++trials;
+        checkTrialLine(line);
+        EXPECT_EQ(line["bribes"].num(), 18e6);
+        lawyers.insert(line["lawyer"].integer());
+        int& before = lastConvictions[line["career"].integer()];
+        EXPECT_EQ(line["Convictions"].integer(), before + line["guilty"].integer());
+        before = line["Convictions"].integer();
+    }
+    EXPECT_GT(trials, 0);
+    EXPECT_GT(lawyers.count(100), 0u);
+    for (const Json& c : summary["careers"].arr()) {
+        checkSummaryEntry(c);
+        EXPECT_NE(c["ended"].str(), "stuck:command10");
     }
 }
 
@@ -1166,6 +1264,8 @@ TEST_F(SimPlayTool, BuilderImprovesTheClubAndSurvivesItsFirstSeason) {
     for (Json& line : parseLines(readBytes(dir / "b.jsonl"))) {
         if (isSeasonEnd(line)) {
             checkSeasonEndLine(line);
+        } else if (isTrial(line)) {
+            checkTrialLine(line);
         } else {
             weeks[line["career"].integer()].push_back(std::move(line));
         }

@@ -78,9 +78,14 @@ const std::vector<std::string>& skinFileNames() {
         "back15.jpg",
         "53.bmp",
         "back33.jpg",
-        // Informer.
+        // Informer and the disasters' urgent messages.
         "back16.jpg",
         "68.bmp",
+        "back7.jpg",
+        "69.bmp",
+        // The court.
+        "back9.jpg",
+        "80.bmp",
         // League information: the picture carries the rules.
         "back17.jpg",
         // Load and save.

@@ -414,6 +414,8 @@ const std::vector<ButtonDef>& buttonDefs() {
         {"50.bmp", kDialogW, kDialogH, "Έξοδος"},
         {"53.bmp", kDialogW, kDialogH, "Έξοδος"},
         {"68.bmp", kDialogW, kDialogH, "Συνέχεια"},
+        {"69.bmp", kDialogW, kDialogH, "Επιστροφή"},
+        {"80.bmp", kDialogW, kDialogH, "Έναρξη της δίκης"},
         {"37.bmp", kDialogW, kDialogH, "Ανάκτηση"},
         {"42.bmp", kDialogW, kDialogH, "Έξοδος"},
         {"64.bmp", kDialogW, kDialogH, "Αποθήκευση"},
@@ -461,6 +463,8 @@ const std::vector<BackDef>& backDefs() {
         // The hall of fame writes its own heading into the band.
         {"back15.jpg", kBackW, kBackH, " "},
         {"back16.jpg", kBackW, kBackH, "Επείγον μήνυμα"},
+        {"back9.jpg", 9000, 6900, "Δικαστήριο"},
+        {"back7.jpg", 9000, 5700, "Επείγον μήνυμα"},
         {"back18.jpg", kBackW, kBackH, "Ανάκτηση παιχνιδιού"},
         {"back24.jpg", kBackW, kBackH, "Πρόταση για στημένο αγώνα"},
         {"back25.jpg", kBackW, kBackH, "Καλοκαιρινή προετοιμασία"},

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/affairs/endings.h"
+#include "core/affairs/trials.h"
 #include "core/career/hall_of_fame.h"
 #include "core/career/season_end.h"
 #include "core/match/match_session.h"
@@ -134,7 +135,8 @@ std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::s
         } else if (opt == "--policy") {
             auto kind = policyFromName(value);
             if (!kind)
-                return "unknown policy " + std::string(value) + " (passive, random or builder)";
+                return "unknown policy " + std::string(value) +
+                       " (passive, random, builder or crook)";
             o.policy = *kind;
         } else if (opt == "--load") {
             if (value.empty()) return "--load needs a file name";
@@ -175,6 +177,12 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     };
 
     b16Click(g);
+    // A disaster stops the click; once its screen is closed the next click
+    // plays the week.
+    if (host.disasterOpen) {
+        host.closeUrgent(g);
+        if (!gameOver(g)) b16Click(g);
+    }
 
     // A fixed match is settled inside the click, and the week cycle reports
     // how.
@@ -227,6 +235,7 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
         closeNewspaper(g);
         host.answerPlease(g);
         host.answerSponsor(g);
+        host.answerBlackmail(g);
     }
 
     if (s.week == t.week) return std::nullopt; // the week did not run
@@ -252,6 +261,8 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.condition = s.condition;
     t.Easy = s.Easy;
     t.Sponsorship = s.Sponsorship;
+    t.Trial = s.Trial;
+    t.Evnt = s.Evnt;
     return t;
 }
 
@@ -277,6 +288,8 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
         }
         host.summerCamp(g);
     }
+    // The double champion's urgent message at the end of the summer.
+    host.closeUrgent(g);
 
     // A relegated season never reaches the summer's settlement.
     const SeasonEndReport& r = g.career.lastSeason;
@@ -290,6 +303,14 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
     e.Prepare = s.Prepare;
     e.Money = s.Money;
     return e;
+}
+
+std::optional<TrialReport> playTrial(Game& g, PolicyHost& host) {
+    command10Click(g);
+    if (!host.trialOpen) return std::nullopt;
+    host.inCourt(g);
+    if (host.trialOpen || g.s.Trial == g.s.week) return std::nullopt;
+    return lastTrial(g);
 }
 
 CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) {
@@ -341,6 +362,16 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             }
             const SeasonEndTrace e = playSeasonEnd(g, host);
             if (trace) *trace << seasonEndJson(career, e) << '\n';
+            idleClicks = 0;
+            continue;
+        }
+        if (top == NextEvent::command10) {
+            const std::optional<TrialReport> held = playTrial(g, host);
+            if (!held) {
+                c.ended = "stuck:command10";
+                break;
+            }
+            if (trace) *trace << trialJson(career, *held) << '\n';
             idleClicks = 0;
             continue;
         }
@@ -430,6 +461,36 @@ std::string weekJson(int career, const WeekTrace& t) {
     w.key("Easy");
     w.rawNumber(floatText(t.Easy));
     field("Sponsorship", t.Sponsorship);
+    field("Trial", t.Trial);
+    field("Evnt", t.Evnt);
+    w.endObject();
+    return w.text();
+}
+
+std::string trialJson(int career, const TrialReport& r) {
+    JsonWriter w;
+    auto field = [&w](const char* name, long long v) {
+        w.key(name);
+        w.number(v);
+    };
+    auto money = [&w](const char* name, const Currency& v) {
+        w.key(name);
+        w.rawNumber(v.plain());
+    };
+    w.beginObject();
+    field("career", career);
+    w.key("event");
+    w.string("trial");
+    field("Year", r.Year);
+    field("week", r.week);
+    field("lawyer", r.lawyer);
+    money("fee", r.fee);
+    money("bribes", r.bribes);
+    field("Fansap", r.Fansap);
+    field("draw", r.draw);
+    field("guilty", r.guilty);
+    field("Convictions", r.Convictions);
+    money("Fine", r.Fine);
     w.endObject();
     return w.text();
 }

@@ -87,6 +87,8 @@ struct WeekTrace {
     int condition = 0;   // the stadium's condition
     float Easy = 0;      // the fans' mood
     int Sponsorship = 0; // 1 = a sponsor signed this season
+    int Trial = 0;       // the week of a pending trial, once the week is over; 0 none
+    int Evnt = 0;        // 1 = an offer to sell a match came after the newspaper
 };
 
 // The end of a season as the trace reports it: the verdict of command12 and,
@@ -119,6 +121,11 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
 // the camp screen does not close.
 SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host);
 
+// Plays a trial as the screens would: a click of command10, then the court
+// as the policy chooses and b80. The trial as held; nothing when the court
+// did not open or the trial stayed pending.
+std::optional<TrialReport> playTrial(Game& g, PolicyHost& host);
+
 // How a career ended, as the summary's "ended" reports it:
 //   "season-end"    the seasons asked for were played to their last week
 //                   (never after the tenth season, which ends the career)
@@ -126,9 +133,10 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host);
 //   "career-complete"   ten seasons played, the career merged into the
 //                   hall of fame
 //   "prison", "dead", "bankrupt"   a game-over ending
-//   "stuck:command10" / "stuck:command13" / "stuck:command16"   a
-//                   next-event image the simulator cannot play yet covers
-//                   b16 (a trial, a UEFA cup or Champions League match day)
+//   "stuck:command10"   a trial that the court did not hold (a fault)
+//   "stuck:command13" / "stuck:command16"   a next-event image the
+//                   simulator cannot play yet covers b16 (a UEFA cup or
+//                   Champions League match day)
 //   "stuck:b16"     b16 was clicked 1000 times in a row without a week
 //                   being played
 struct CareerSummary {
@@ -153,6 +161,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace);
 // A trace line (without the newline) and the whole summary.
 std::string weekJson(int career, const WeekTrace& w);
 std::string seasonEndJson(int career, const SeasonEndTrace& e);
+std::string trialJson(int career, const TrialReport& r);
 std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& careers);
 
 // Runs the command: the summary on `out`; returns the exit status (0, or 2

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/affairs/disasters.h"
 #include "core/affairs/fixing.h"
+#include "core/affairs/trials.h"
 #include "core/career/season_end.h"
 #include "core/career/summer_camp.h"
 #include "core/club/finances.h"
@@ -18,6 +20,9 @@
 namespace zelvoria::sim {
 
 namespace {
+
+// What the blackmailer asks.
+const Currency kBlackmailPrice = Currency(50'000'000);
 
 // The number of entries of the orders list.
 constexpr int kOrderPositions = 5;
@@ -34,8 +39,19 @@ constexpr Currency kBuilderWinBonus = Currency(7'000'000);
 // Morale from which the players want no extra money.
 constexpr int kMoraleWanted = kMohiMoraleCeiling;
 
+// The professions whose disasters demand 50.000.000 within two weeks (the
+// oil trader's prosecutor, the contractor's advance), and the debts to the
+// court and the prosecutor already pending: the careful president keeps
+// them in the bank as well.
+Currency criminalReserve(const GameState& s) {
+    Currency kept = s.Fine;
+    const bool exposed = s.Personal == Currency(4'000'000) || s.Personal == Currency(5'000'000);
+    if (exposed || s.Dabribe != 0 || s.Downpay != 0) kept += kBlackmailPrice;
+    return kept;
+}
+
 Currency reserve(const GameState& s) {
-    return weeklyBills(s).Totbill * kReserveWeeks;
+    return weeklyBills(s).Totbill * kReserveWeeks + criminalReserve(s);
 }
 
 // Whether a price leaves the reserve in the bank.
@@ -151,6 +167,13 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::ExpensesUnpaid:
     case Question::FanRiot:
     case Question::FanRiotFine:
+    case Question::BlackmailRefused:
+    case Question::VerdictGuiltyFine:
+    case Question::VerdictGuiltyPrison:
+    case Question::VerdictNotGuilty:
+    case Question::FinePaidAtVerdict:
+    case Question::ProsecutorWaits:
+    case Question::AdvanceWaits:
     case Question::MoraleMoneyNotNeeded:
     case Question::MoraleMoneyNoCash:
     case Question::MoraleMoneyPaid:
@@ -271,12 +294,73 @@ void PolicyHost::show(Screen screen) {
     if (screen == Screen::frmHof) hofOpen = true;
     if (screen == Screen::frmSponsor) sponsorShown = true;
     if (screen == Screen::frmPlease) pleaseShown = true;
+    if (screen == Screen::frmAgent) agentOpen = true;
+    if (screen == Screen::frmTrial) trialOpen = true;
+    if (screen == Screen::frmDisaster) disasterOpen = true;
+    if (screen == Screen::FrmInformer) informerOpen = true;
     if (onShow) onShow(screen);
 }
 
 void PolicyHost::hide(Screen screen) {
     if (screen == Screen::frmPrepar) preparOpen = false;
     if (screen == Screen::frmHof) hofOpen = false;
+    if (screen == Screen::frmAgent) agentOpen = false;
+    if (screen == Screen::frmTrial) trialOpen = false;
+    if (screen == Screen::frmDisaster) disasterOpen = false;
+    if (screen == Screen::FrmInformer) informerOpen = false;
+}
+
+void PolicyHost::answerBlackmail(Game& g) {
+    if (!agentOpen) return;
+    bool pay = true;
+    switch (kind_) {
+    case PolicyKind::Passive:
+    // A court may cost more than the blackmailer: the careful president pays.
+    case PolicyKind::Builder:
+        break;
+    case PolicyKind::Random:
+        pay = pick(2) == 0;
+        break;
+    case PolicyKind::Crook:
+        pay = g.s.Money >= kBlackmailPrice;
+        break;
+    }
+    if (pay) {
+        Blackmail1(g);
+    } else {
+        Blackmail2(g);
+    }
+}
+
+void PolicyHost::inCourt(Game& g) {
+    if (!trialOpen) return;
+    // The strongest lawyer whose fee the money covers.
+    auto bestAffordable = [&g] {
+        for (int mark = kLawyerCount; mark >= 1; --mark)
+            if (lawyer(mark).Hlm <= g.s.Money) return mark;
+        return 0;
+    };
+    switch (kind_) {
+    case PolicyKind::Passive:
+        break;
+    case PolicyKind::Random:
+        if (const int mark = pick(kLawyerCount + 1); mark > 0) chooseLawyer(g, mark);
+        chooseBribe(g, pick(kBribeOptions) + 1);
+        break;
+    case PolicyKind::Builder:
+        if (const int mark = bestAffordable(); mark > 0) chooseLawyer(g, mark);
+        break;
+    case PolicyKind::Crook:
+        if (const int mark = bestAffordable(); mark > 0) chooseLawyer(g, mark);
+        chooseBribe(g, kBribeOptions);
+        break;
+    }
+    b80Click(g);
+}
+
+void PolicyHost::closeUrgent(Game& g) {
+    if (disasterOpen) b69Click(g);
+    if (informerOpen) b68Click(g);
 }
 
 WelcomeChoice PolicyHost::welcome() {

@@ -98,7 +98,23 @@ namespace zelvoria::sim {
 //   sells over the trainer's objection), and orders the players to lose or
 //   to draw when the match is sold that way, so that they get their share.
 //   Every other box it answers as passive answers it.
-enum class PolicyKind { Passive, Random, Builder, Crook };
+// The blackmailer, the court and the urgent messages (every policy): the
+//   disaster screen and the informer's message are closed as they come.
+//   Passive pays the blackmailer (b66) and in court clicks b80 as the screen
+//   opens (no lawyer, the 16.000.000 preselected). Random pays or goes to
+//   court with even odds and in court picks one of the five lawyers or none
+//   and one of the nine bribes, uniformly. Builder always pays the
+//   blackmailer; crook pays when the money covers the 50.000.000 and goes to
+//   court otherwise. In court both take the strongest lawyer whose fee the
+//   money covers; builder keeps the preselected bribes, crook gives the most
+//   (18.000.000). Builder also keeps in the bank the 50.000.000 its
+//   profession's disaster may demand, and any fine or debt pending.
+enum class PolicyKind {
+    Passive,
+    Random,
+    Builder,
+    Crook,
+};
 
 std::optional<PolicyKind> policyFromName(std::string_view name);
 // The passive president's answer to a question.
@@ -132,6 +148,12 @@ class PolicyHost : public Host {
     // Whether the summer camp screen and the hall of fame are open now.
     bool preparOpen = false;
     bool hofOpen = false;
+    // Whether the blackmailer, the court, a disaster or the informer's
+    // message is on screen now.
+    bool agentOpen = false;
+    bool trialOpen = false;
+    bool disasterOpen = false;
+    bool informerOpen = false;
 
     std::uint64_t boxes() const { return boxes_; }
 
@@ -150,6 +172,12 @@ class PolicyHost : public Host {
     // The offer to sell the next match, if the newspaper's follow-ups made
     // one; answered before the sponsor's screen it hides.
     void answerPlease(Game& g);
+    // The blackmailer's screen: b66 or b67.
+    void answerBlackmail(Game& g);
+    // The open trial screen: a lawyer, the bribes, then b80.
+    void inCourt(Game& g);
+    // The urgent messages: b69 on a disaster, b68 on the informer's.
+    void closeUrgent(Game& g);
 
     PolicyKind kind() const { return kind_; }
 
