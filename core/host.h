@@ -81,11 +81,16 @@ enum class Screen {
     FrmFanClub,
     frmGive,
     frmSponsor,
-    frmloan, // the last screen: kScreenCount follows it
+    frmloan,
+    frmUefa1, // the European draw screens, one per stage
+    frmUefa2,
+    frmUefa3,
+    frmUefa4,
+    frmUefa5, // the last screen: kScreenCount follows it
 };
 
 // How many screens there are: one past the last above.
-inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmloan) + 1;
+inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmUefa5) + 1;
 
 // What changed, so that screens can redraw their labels.
 enum class Change : std::uint32_t {

@@ -42,6 +42,7 @@ class FrmFanClub;
 class FrmGive;
 class FrmSponsor;
 class FrmLoan;
+class FrmUefa;
 class FrmPrepar;
 class FrmScore;
 class FrmHof;
@@ -114,6 +115,8 @@ class Shell final : public QObject, public Host {
     FrmFanClub* frmFanClub();
     FrmGive* frmGive();
     FrmSponsor* frmSponsor();
+    // The European draw screen of a stage, 1..5.
+    FrmUefa* frmUefa(int stage);
     FrmLoan* frmLoan();
     FrmPrepar* frmPrepar();
     FrmScore* frmScore();
