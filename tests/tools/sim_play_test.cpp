@@ -1001,25 +1001,37 @@ TEST_F(SimPlayTool, SecondPlacePlaysItsUefaTieInTheNextSeason) {
     writeWeek34Save(dir / "week34", 1, Standing::Second);
     for (const char* policy : {"passive", "random", "builder"}) {
         SCOPED_TRACE(policy);
-        const Result r = run(std::string("play --load week34 --seasons 2 --careers 3 --policy ") +
+        const Result r = run(std::string("play --load week34 --seasons 2 --careers 4 --policy ") +
                              policy + " --trace e.jsonl");
         ASSERT_EQ(r.status, 0) << r.err;
         const Json summary = parseJson(r.out);
         std::vector<Json> europe;
-        traceLines(readBytes(dir / "e.jsonl"), &europe);
+        std::map<int, int> place; // the European place each season end earned
+        for (const Json& line : traceLines(readBytes(dir / "e.jsonl"), &europe))
+            if (isSeasonEnd(line)) place[line["career"].integer()] = line["Europe"].integer();
         std::map<int, std::vector<Json>> byCareer;
         for (Json& e : europe)
             byCareer[e["career"].integer()].push_back(std::move(e));
+        int played = 0;
         for (const Json& c : summary["careers"].arr()) {
             SCOPED_TRACE(c["career"].integer());
-            EXPECT_EQ(c["ended"].str(), "season-end");
-            const auto& matches = byCareer[c["career"].integer()];
-            ASSERT_FALSE(matches.empty());
+            const int career = c["career"].integer();
+            EXPECT_EQ(c["ended"].str().rfind("stuck:", 0), std::string::npos) << c["ended"].str();
+            const auto& matches = byCareer[career];
             for (const Json& e : matches) {
                 checkEuropeLine(e);
                 EXPECT_EQ(e["Year"].integer(), 2);
                 EXPECT_EQ(e["Europe"].integer(), 2);
             }
+            // The last league week may still cost the place.
+            if (place[career] != 2) {
+                EXPECT_TRUE(matches.empty());
+                continue;
+            }
+            // A career that lasted the season played its tie.
+            if (c["ended"].str() != "season-end") continue;
+            ASSERT_FALSE(matches.empty());
+            ++played;
             const Json& first = matches.front();
             EXPECT_EQ(first["week"].integer(), 2);
             if (first["after"].str() == "excluded") continue;
@@ -1029,6 +1041,7 @@ TEST_F(SimPlayTool, SecondPlacePlaysItsUefaTieInTheNextSeason) {
             EXPECT_EQ(matches[1]["Leg"].integer(), 2);
             EXPECT_EQ(matches[1]["Eurohome"].integer(), 1 - first["Eurohome"].integer());
         }
+        EXPECT_GT(played, 0);
     }
 }
 
