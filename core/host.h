@@ -86,11 +86,16 @@ enum class Screen {
     frmDisaster, // an urgent message: a disaster of the president's own
     FrmInformer, // an urgent message: the rivals buy the referees
     frmloan,
-    frmPlease, // the last screen: kScreenCount follows it
+    frmPlease,
+    frmUefa1, // the European draw screens, one per stage
+    frmUefa2,
+    frmUefa3,
+    frmUefa4,
+    frmUefa5, // the last screen: kScreenCount follows it
 };
 
 // How many screens there are: one past the last above.
-inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmPlease) + 1;
+inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmUefa5) + 1;
 
 // What changed, so that screens can redraw their labels.
 enum class Change : std::uint32_t {

@@ -124,6 +124,18 @@ enum class Question {
     BribeNoCash,           // the referee takes only cash; OK
     OpponentBribesReferee, // a refused offer: the opponent turns to the referee; OK
 
+    // --- Europe ---
+    NotInEurope,           // the European overview out of Europe; OK
+    EuropeGroundBanned,    // the ground is too poor: UEFA excludes the club; OK
+    EuropeanFixture,       // the European match and where it is played; OK plays, Cancel backs out
+    EuropeanTelevision,    // the television pays for the European match; OK
+    EuropeanTravelCost,    // the cost of the journey abroad; OK
+    EuropeanPenaltiesWon,  // a level tie won on penalties; OK
+    EuropeanPenaltiesLost, // a level tie lost on penalties; OK
+    SpyOffer,              // hire a spy for 5.000.000? Yes/No
+    SpyNoCash,             // not enough money for the spy; OK
+    SpyReport,             // the spy's report of the opponent's strength; OK
+
     // --- the game itself ---
     NewGameWarning, // the warning before a new career starts; OK
     ExitGame,       // leave the game from the main screen? Yes/No

@@ -15,6 +15,8 @@
 #include "core/club/finance_screens.h"
 #include "core/club/stadium.h"
 #include "core/club/transfers.h"
+#include "core/europe/draws.h"
+#include "core/europe/uefa_cup.h"
 #include "core/shell/clicks.h"
 #include "core/shell/next_event.h"
 #include "core/shell/screens.h"
@@ -101,23 +103,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     for (const auto& [name, text] : placeholders)
         if (QComboBox* box = combo(QString::fromLatin1(name))) box->setPlaceholderText(text);
 
-    struct LaterButton {
-        const char* name;
-        const char* file;
-        const char* tip;
-        int l, t, w, h;
-    };
-    // The European screens are not part of this program yet: their button is
-    // shown disabled, with its tooltip.
-    const LaterButton later[] = {
-        {"b8", "8b.bmp", "Δες τους αντιπάλους σου στην Ευρώπη", 5240, 5640, 1875, 495},
-    };
-    for (const auto& s : later) {
-        auto* b = addButton(QString::fromLatin1(s.name), QString::fromUtf8(s.tip),
-                            QString::fromLatin1(s.file), s.l, s.t, s.w, s.h);
-        b->setEnabled(false);
-        if (std::string(s.name) == "b8") b8_ = b;
-    }
+    // The European overview: the draw screen of the current stage.
+    b8_ = addButton(QStringLiteral("b8"), QStringLiteral("Δες τους αντιπάλους σου στην Ευρώπη"),
+                    QStringLiteral("8b.bmp"), 5240, 5640, 1875, 495);
 
     // The telephone to the other presidents, and the referee.
     auto* b12 = addButton(QStringLiteral("b12"),
@@ -179,12 +167,13 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
                            7240, 5040, 2175, 1695);
     command16_ = addButton(QStringLiteral("command16"), kNextEventTip, QStringLiteral("51.bmp"),
                            7240, 5040, 2175, 1695);
-    // The trial and the European match days are played by screens this
-    // program does not hold yet.
-    for (auto* b : {command10_, command13_, command16_}) {
+    // The trial and the Champions League match days are played by screens
+    // this program does not hold yet.
+    for (auto* b : {command10_, command16_}) {
         b->setEnabled(false);
         b->hide();
     }
+    command13_->hide();
     command12_->hide();
     // The court's day: shown only in the week of a trial.
     command10_->setEnabled(true);
@@ -223,6 +212,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });
     // The season's end: the verdict, the summer, the camp or the career's end.
     connect(command12_, &QAbstractButton::clicked, this, [this] { command12Click(shell_.game()); });
+    // The UEFA cup match day and the European overview.
+    connect(command13_, &QAbstractButton::clicked, this, [this] { command13Click(shell_.game()); });
+    connect(b8_, &QAbstractButton::clicked, this, [this] { b8Click(shell_.game()); });
 }
 
 QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip, ComboList Lists::*list,

@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "audio/sound_system.h"
+#include "core/europe/draws.h"
 #include "core/setup/default_world.h"
 #include "core/shell/clicks.h"
 #include "core/shell/skin.h"
@@ -25,6 +26,7 @@
 #include "ui/frm_save.h"
 #include "ui/frm_score.h"
 #include "ui/frm_team_owner.h"
+#include "ui/frm_uefa.h"
 #include "ui/frm_welcome.h"
 #include "ui/frmwait.h"
 #include "ui/info_screens.h"
@@ -61,6 +63,13 @@ namespace {
 
 template <typename T> std::unique_ptr<GameScreen> make(Shell& shell) {
     auto screen = std::make_unique<T>(shell);
+    screen->reloadPictures();
+    return screen;
+}
+
+// A European draw screen, one class for the five stages.
+template <int Stage> std::unique_ptr<GameScreen> makeUefa(Shell& shell) {
+    auto screen = std::make_unique<FrmUefa>(shell, Stage);
     screen->reloadPictures();
     return screen;
 }
@@ -405,6 +414,66 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          true,
          nullptr,
          "please"},
+        {S::frmUefa1,
+         makeUefa<1>,
+         [](Shell& s) { s.frmUefa(1)->open(); },
+         takeDown<S::frmUefa1>,
+         [](Shell& s, Changes) {
+             auto* w = s.builtAs<FrmUefa>(S::frmUefa1);
+             if (w && w->isVisible()) w->refresh();
+         },
+         {},
+         false,
+         leaveBy<S::frmUefa1>,
+         "europe"},
+        {S::frmUefa2,
+         makeUefa<2>,
+         [](Shell& s) { s.frmUefa(2)->open(); },
+         takeDown<S::frmUefa2>,
+         [](Shell& s, Changes) {
+             auto* w = s.builtAs<FrmUefa>(S::frmUefa2);
+             if (w && w->isVisible()) w->refresh();
+         },
+         {},
+         false,
+         leaveBy<S::frmUefa2>,
+         "europe"},
+        {S::frmUefa3,
+         makeUefa<3>,
+         [](Shell& s) { s.frmUefa(3)->open(); },
+         takeDown<S::frmUefa3>,
+         [](Shell& s, Changes) {
+             auto* w = s.builtAs<FrmUefa>(S::frmUefa3);
+             if (w && w->isVisible()) w->refresh();
+         },
+         {},
+         false,
+         leaveBy<S::frmUefa3>,
+         "europe"},
+        {S::frmUefa4,
+         makeUefa<4>,
+         [](Shell& s) { s.frmUefa(4)->open(); },
+         takeDown<S::frmUefa4>,
+         [](Shell& s, Changes) {
+             auto* w = s.builtAs<FrmUefa>(S::frmUefa4);
+             if (w && w->isVisible()) w->refresh();
+         },
+         {},
+         false,
+         leaveBy<S::frmUefa4>,
+         "europe"},
+        {S::frmUefa5,
+         makeUefa<5>,
+         [](Shell& s) { s.frmUefa(5)->open(); },
+         takeDown<S::frmUefa5>,
+         [](Shell& s, Changes) {
+             auto* w = s.builtAs<FrmUefa>(S::frmUefa5);
+             if (w && w->isVisible()) w->refresh();
+         },
+         {},
+         false,
+         leaveBy<S::frmUefa5>,
+         "europe"},
     }};
     // Exactly one row per screen, each at the place of its screen.
     static_assert([] {
@@ -509,6 +578,9 @@ FrmLoan* Shell::frmLoan() {
 }
 FrmPlease* Shell::frmPlease() {
     return as<FrmPlease>(Screen::frmPlease);
+}
+FrmUefa* Shell::frmUefa(int stage) {
+    return as<FrmUefa>(drawScreen(stage));
 }
 FrmPrepar* Shell::frmPrepar() {
     return as<FrmPrepar>(Screen::frmPrepar);

@@ -47,6 +47,7 @@ class FrmAgent;
 class FrmTrial;
 class FrmDisaster;
 class FrmInformer;
+class FrmUefa;
 class FrmPrepar;
 class FrmScore;
 class FrmHof;
@@ -120,6 +121,8 @@ class Shell final : public QObject, public Host {
     FrmGive* frmGive();
     FrmSponsor* frmSponsor();
     FrmPlease* frmPlease();
+    // The European draw screen of a stage, 1..5.
+    FrmUefa* frmUefa(int stage);
     FrmLoan* frmLoan();
     FrmAgent* frmAgent();
     FrmTrial* frmTrial();

@@ -15,13 +15,15 @@ struct Game;
 // message, and the trial button of a trial set for week 1.
 void standardInformer(Game& g);
 void standardTrialButton(Game& g);
+// The draw of the first UEFA cup stage (core/europe/draws.h).
+void Uefa(Game& g);
 
 // Calls from the season end and the summer camp into rules and programs that
 // live elsewhere. An empty hook does nothing beyond the count kept in
 // CareerCalls, so a season never waits for a rule that is not there.
 struct CareerHooks {
     // The draw of the first UEFA cup stage (Uefa), from List1 / Eurolist.
-    std::function<void(Game&)> Uefa;
+    std::function<void(Game&)> Uefa = ::zelvoria::Uefa;
     // The champion's or the cup holder's entry into the Champions League.
     std::function<void(Game&)> championsLeagueEntry;
     // The urgent message at the start of a season (a double champion's).

@@ -72,6 +72,14 @@ void LiveMatch::load() {
         }
     } else {
         view_.ownRowOnTop = s.Eurohome == 1;
+        // A European home leg shows its gate; a final its fixed crowd and takings.
+        if (s.Eurohome == 1) {
+            view_.lblTickets = s.Tickets.plain();
+            view_.lblIn = s.Yan.plain();
+        } else if (s.Eurohome == 10) {
+            view_.lblTickets = "80.000";
+            view_.lblIn = "150.000.000";
+        }
     }
 
     out_ = g_.rnd->d(10);

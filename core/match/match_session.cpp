@@ -135,6 +135,8 @@ void MatchSession::handOver(Running& running) {
     record.out = running.match->out();
     record.myscor = s.myscor;
     record.vsscor = s.vsscor;
+    record.mystr = s.mystr;
+    record.str = s.str;
     record.Prim = s.Prim;
     record.Bribe = s.Bribe;
     record.Eneref = s.Eneref;

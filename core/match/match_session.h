@@ -30,6 +30,8 @@ struct FullTimeRecord {
     int out = 0; // the scenario 1..10
     int myscor = 0;
     int vsscor = 0;
+    int mystr = 0; // the match strengths, which decide a shoot-out
+    int str = 0;
     Currency Prim;
     int Bribe = 0;
     int Eneref = 0;

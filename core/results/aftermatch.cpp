@@ -1,5 +1,6 @@
 #include "core/results/aftermatch.h"
 
+#include "core/europe/uefa_cup.h"
 #include "core/results/headline_codes.h"
 #include "core/results/turnover.h"
 #include "core/season/league.h"
@@ -8,9 +9,8 @@ namespace zelvoria {
 
 namespace {
 
-// The European results and the Champions League group arrive with the
-// European competitions; until then a European match settles nothing here.
-void Euronoc(Game&) {}
+// The finals and the Champions League group arrive with the Champions
+// League; until then they settle nothing here.
 void Euronoc2(Game&) {}
 void ChamLe(Game&) {}
 

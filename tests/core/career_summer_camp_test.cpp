@@ -83,16 +83,16 @@ TEST_F(CampFixture, TheNewSeasonStarts) {
     EXPECT_TRUE(host.boxes.empty());
 }
 
-// A European place whose competition has no rules plugged in plays no match
-// days in the new season, so nothing covers b16; with the rules in place the
-// place stands.
+// A Champions League place whose entry has no rules plugged in plays no
+// match days in the new season, so nothing covers b16; with the rules in
+// place the place stands. A UEFA cup place always stands: its cup is played.
 TEST_F(CampFixture, EuropeanPlaceWithoutItsCompetitionBlocksNoWeek) {
     struct Case {
         int europe;
         bool uefaRules, championsRules;
         int after;
     };
-    for (const Case c : {Case{2, false, false, 0}, Case{1, false, false, 0},
+    for (const Case c : {Case{2, false, false, 2}, Case{1, false, false, 0},
                          Case{2, true, false, 2}, Case{1, false, true, 1}}) {
         SCOPED_TRACE(c.europe * 10 + c.uefaRules * 2 + c.championsRules);
         g.career.hooks.Uefa = c.uefaRules ? std::function<void(Game&)>([](Game&) {}) : nullptr;

@@ -188,7 +188,8 @@ TEST_F(ExactFixture, EuropeanMatchOnlyRestoresTheRefereeFlags) {
         EXPECT_EQ(s.Eneref, 1);
         EXPECT_EQ(s.Bribe, 1);
         EXPECT_EQ(s.TotDis, 0);
-        EXPECT_EQ(s.FunsFine, Currency(15'000'000));
+        // A knockout leg sets the riot fine of a European night.
+        EXPECT_EQ(s.FunsFine, Currency(kind == 1 ? 50'000'000 : 15'000'000));
         EXPECT_EQ(s.week, week);
         EXPECT_EQ(s.Morale, morale);
         EXPECT_EQ(s.Lose, 0);

@@ -166,6 +166,48 @@ std::vector<Json> parseLines(const std::string& text) {
     return lines;
 }
 
+bool isEuropeanMatch(const Json& line) {
+    return line.obj().count("event") != 0 && line["event"].str() == "europe";
+}
+
+// The league weeks and season ends of a trace; its European matches go to
+// `europe` when asked for.
+std::vector<Json> traceLines(const std::string& text, std::vector<Json>* europe = nullptr) {
+    std::vector<Json> lines;
+    for (Json& line : parseLines(text)) {
+        if (isEuropeanMatch(line)) {
+            if (europe) europe->push_back(std::move(line));
+        } else {
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
+// A European match of the trace: its keys, and the outcome its leg allows.
+void checkEuropeLine(const Json& e) {
+    const std::set<std::string> keys = {"career",   "event", "Year", "week",   "Europe", "Leg",
+                                        "Eurohome", "mystr", "str",  "myscor", "vsscor", "after"};
+    std::set<std::string> got;
+    for (const auto& [k, v] : e.obj())
+        got.insert(k);
+    EXPECT_EQ(got, keys);
+    const std::string& after = e["after"].str();
+    const int leg = e["Leg"].integer();
+    if (after == "excluded") {
+        EXPECT_EQ(leg, 0);
+    } else if (after == "next-leg") {
+        EXPECT_EQ(leg, 1);
+    } else if (after == "through" || after == "out") {
+        EXPECT_EQ(leg, 2);
+    } else {
+        EXPECT_TRUE(after == "group" || after == "final-won" || after == "final-lost") << after;
+    }
+    if (leg > 0) {
+        EXPECT_TRUE(e["Eurohome"].integer() == 0 || e["Eurohome"].integer() == 1);
+    }
+}
+
 // --- One week driven in process ---
 
 // The passive policy, remembering the titles of the boxes it answered. It
@@ -381,6 +423,16 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::LoadFailed, B::Ok, A::Ok},
         {Q::QuitGame, B::YesNo, A::No},
         {Q::QuitFarewell, B::Ok, A::Ok},
+        {Q::NotInEurope, B::Ok, A::Ok},
+        {Q::EuropeGroundBanned, B::Ok, A::Ok},
+        {Q::EuropeanFixture, B::OkCancel, A::Ok},
+        {Q::EuropeanTelevision, B::Ok, A::Ok},
+        {Q::EuropeanTravelCost, B::Ok, A::Ok},
+        {Q::EuropeanPenaltiesWon, B::Ok, A::Ok},
+        {Q::EuropeanPenaltiesLost, B::Ok, A::Ok},
+        {Q::SpyOffer, B::YesNo, A::No},
+        {Q::SpyNoCash, B::Ok, A::Ok},
+        {Q::SpyReport, B::Ok, A::Ok},
     };
     std::set<int> covered;
     for (const Row& row : rows)
@@ -811,7 +863,7 @@ TEST_F(SimPlayTool, PassiveSeasonPlaysThirtyFourWeeks) {
     EXPECT_EQ(c["Year"].integer(), 1);
     EXPECT_EQ(c["week"].integer(), 35);
 
-    const std::vector<Json> lines = parseLines(readBytes(dir / "trace.jsonl"));
+    const std::vector<Json> lines = traceLines(readBytes(dir / "trace.jsonl"));
     ASSERT_EQ(lines.size(), 34u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
@@ -871,7 +923,7 @@ TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
     ASSERT_EQ(careers.size(), 200u);
 
     std::map<int, std::vector<Json>> byCareer;
-    // Week lines only: a trial writes a line of its own.
+    // Week lines only: a trial or a European match writes a line of its own.
     for (Json& line : parseLines(readBytes(dir / "t.jsonl")))
         if (line.obj().count("event") == 0)
             byCareer[line["career"].integer()].push_back(std::move(line));
@@ -984,7 +1036,7 @@ void checkTrialLine(const Json& t) {
 }
 
 // Where the club stands in week 34 of a save built for a test.
-enum class Standing { First, Middle, Last };
+enum class Standing { First, Second, Middle, Last };
 
 // A new game moved to week 34 of a season, the other clubs on 22..54 points
 // and the club first, eighth or last by some margin.
@@ -1000,7 +1052,10 @@ void writeWeek34Save(const fs::path& file, int year, Standing standing,
     g.s.Gamescore = score;
     for (int club = 1; club <= 17; ++club)
         g.s.TeamPoints[static_cast<std::size_t>(club)] = 20 + 2 * club;
-    g.s.mypoints = standing == Standing::First ? 90 : standing == Standing::Middle ? 41 : 10;
+    g.s.mypoints = standing == Standing::First    ? 90
+                   : standing == Standing::Second ? 53
+                   : standing == Standing::Middle ? 41
+                                                  : 10;
     ASSERT_FALSE(saveToFile(g, file));
 }
 
@@ -1016,7 +1071,7 @@ TEST_F(SimPlayTool, PassiveCareerPassesTheSeasonEndIntoSeasonTwo) {
     EXPECT_EQ(c["seasons"].integer(), 2);
     EXPECT_EQ(c["Year"].integer(), 2);
 
-    const std::vector<Json> lines = parseLines(readBytes(dir / "t.jsonl"));
+    const std::vector<Json> lines = traceLines(readBytes(dir / "t.jsonl"));
     ASSERT_GE(lines.size(), 3u);
     const Json& last = lines[0];
     const Json& end = lines[1];
@@ -1051,6 +1106,57 @@ TEST_F(SimPlayTool, PassiveCareerPassesTheSeasonEndIntoSeasonTwo) {
     EXPECT_EQ(first["Gamescore"].num(), end["Gamescore"].num());
 }
 
+// A club second at the end of season 1 plays its UEFA cup tie in season 2:
+// the first leg in week 2, the second in week 5, each traced, unless its
+// ground keeps it out; every policy plays it.
+TEST_F(SimPlayTool, SecondPlacePlaysItsUefaTieInTheNextSeason) {
+    writeWeek34Save(dir / "week34", 1, Standing::Second);
+    for (const char* policy : {"passive", "random", "builder"}) {
+        SCOPED_TRACE(policy);
+        const Result r = run(std::string("play --load week34 --seasons 2 --careers 4 --policy ") +
+                             policy + " --trace e.jsonl");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Json summary = parseJson(r.out);
+        std::vector<Json> europe;
+        std::map<int, int> place; // the European place each season end earned
+        for (const Json& line : traceLines(readBytes(dir / "e.jsonl"), &europe))
+            if (isSeasonEnd(line)) place[line["career"].integer()] = line["Europe"].integer();
+        std::map<int, std::vector<Json>> byCareer;
+        for (Json& e : europe)
+            byCareer[e["career"].integer()].push_back(std::move(e));
+        int played = 0;
+        for (const Json& c : summary["careers"].arr()) {
+            SCOPED_TRACE(c["career"].integer());
+            const int career = c["career"].integer();
+            EXPECT_EQ(c["ended"].str().rfind("stuck:", 0), std::string::npos) << c["ended"].str();
+            const auto& matches = byCareer[career];
+            for (const Json& e : matches) {
+                checkEuropeLine(e);
+                EXPECT_EQ(e["Year"].integer(), 2);
+                EXPECT_EQ(e["Europe"].integer(), 2);
+            }
+            // The last league week may still cost the place.
+            if (place[career] != 2) {
+                EXPECT_TRUE(matches.empty());
+                continue;
+            }
+            // A career that lasted the season played its tie.
+            if (c["ended"].str() != "season-end") continue;
+            ASSERT_FALSE(matches.empty());
+            ++played;
+            const Json& first = matches.front();
+            EXPECT_EQ(first["week"].integer(), 2);
+            if (first["after"].str() == "excluded") continue;
+            EXPECT_EQ(first["after"].str(), "next-leg");
+            ASSERT_GE(matches.size(), 2u);
+            EXPECT_EQ(matches[1]["week"].integer(), 5);
+            EXPECT_EQ(matches[1]["Leg"].integer(), 2);
+            EXPECT_EQ(matches[1]["Eurohome"].integer(), 1 - first["Eurohome"].integer());
+        }
+        EXPECT_GT(played, 0);
+    }
+}
+
 // Random presidents from week 34 of season 1 over ten seasons: every career
 // ends with a documented ending, each season end is followed by week 1 of the
 // next season, and the camps show up.
@@ -1063,8 +1169,11 @@ TEST_F(SimPlayTool, RandomCareersOverTenSeasons) {
     const auto& careers = summary["careers"].arr();
     ASSERT_EQ(careers.size(), 12u);
     std::map<int, std::vector<Json>> byCareer;
-    for (Json& line : parseLines(readBytes(dir / "t.jsonl")))
+    std::vector<Json> europe;
+    for (Json& line : traceLines(readBytes(dir / "t.jsonl"), &europe))
         byCareer[line["career"].integer()].push_back(std::move(line));
+    for (const Json& e : europe)
+        checkEuropeLine(e);
     int seasonEnds = 0;
     std::set<double> campsTaken;
     for (const Json& c : careers) {
@@ -1144,7 +1253,7 @@ TEST_F(SimPlayTool, LoadedCareersEndAtTheirLastSeasonEnd) {
         EXPECT_EQ(c["Year"].integer(), k.Year);
         EXPECT_EQ(c["weeks"].integer(), 1);
 
-        const std::vector<Json> lines = parseLines(readBytes(dir / "t.jsonl"));
+        const std::vector<Json> lines = traceLines(readBytes(dir / "t.jsonl"));
         ASSERT_EQ(lines.size(), 2u);
         checkTraceLine(lines[0]);
         EXPECT_EQ(lines[0]["week"].integer(), 34);
@@ -1261,7 +1370,7 @@ TEST_F(SimPlayTool, BuilderImprovesTheClubAndSurvivesItsFirstSeason) {
     const Json summary = parseJson(r.out);
     EXPECT_EQ(summary["policy"].str(), "builder");
     std::map<int, std::vector<Json>> weeks;
-    for (Json& line : parseLines(readBytes(dir / "b.jsonl"))) {
+    for (Json& line : traceLines(readBytes(dir / "b.jsonl"))) {
         if (isSeasonEnd(line)) {
             checkSeasonEndLine(line);
         } else if (isTrial(line)) {

@@ -475,7 +475,6 @@ const std::vector<BackDef>& backDefs() {
         {"back30.jpg", kBackW, kBackH, "Το σκορ σου"},
         {"back29.jpg", kBackW, kBackH, "Πρόταση χορηγίας"},
         {"back33.jpg", kBackW, kBackH, "Η δύναμη των αντιπάλων"},
-        {"back35.jpg", kBackW, kBackH, "Κύπελλο ΟΥΕΦΑ"},
     };
     return defs;
 }
@@ -494,6 +493,54 @@ void drawDialogBackground(QPainter& p, const QSizeF& size, const Skin& s, Rng& r
     drawPanel(p,
               QRectF(8, band.bottom() + 6, size.width() - 16, size.height() - band.bottom() - 14),
               s, 150);
+}
+
+// The European draw screens: a ring of stars and a cup on each side of the
+// heading, two columns for the clubs of the ties with a strip between them,
+// and a band for the weeks of the matches.
+void drawEuropeanDraw(QPainter& p, const QSizeF& size, const Skin& s, Rng& rng) {
+    drawBackdrop(p, size, s, rng);
+    const double w = size.width(), h = size.height();
+    const QRectF band(8, 6, w - 16, h * 0.1);
+    drawPanel(p, band, s, 200);
+    drawFittedOutlined(p, band.adjusted(band.height() * 1.4, 1, -band.height() * 1.4, -1),
+                       QStringLiteral("Ευρώπη"), skinFont(s, 20), 20, s.accent, QColor(0, 0, 0));
+    const double cup = band.height() * 0.9;
+    drawCup(p, QRectF(band.left() + 8, band.center().y() - cup / 2, cup, cup), s.accent, true);
+    drawCup(p, QRectF(band.right() - 8 - cup, band.center().y() - cup / 2, cup, cup), s.accent,
+            true);
+
+    // The body, with the ring of stars behind the ties.
+    const QRectF body(8, band.bottom() + 6, w - 16, h - band.bottom() - 14);
+    drawPanel(p, body, s, 140);
+    p.save();
+    p.setPen(Qt::NoPen);
+    QColor star = s.accent;
+    star.setAlpha(70);
+    p.setBrush(star);
+    const QPointF centre(w / 2, (h * 1320 / 6300 + h * 5160 / 6300) / 2);
+    const double radius = h * 0.27;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 3.14159265358979 / 6;
+        drawStar(p, centre + QPointF(radius * std::cos(a), radius * std::sin(a)), h * 0.025,
+                 h * 0.01);
+    }
+    p.restore();
+
+    // The columns of the two clubs of each tie and the strip between them.
+    const double top = h * 1320 / 6300, bottom = h * 5160 / 6300;
+    const QRectF left(w * 420 / 7200, top, w * 2940 / 7200, bottom - top);
+    const QRectF right(w * 3840 / 7200, top, w * 2940 / 7200, bottom - top);
+    drawPanel(p, left, s, 110);
+    drawPanel(p, right, s, 110);
+    p.save();
+    QPen line(s.accent, std::max(1.0, h * 0.004));
+    p.setPen(line);
+    p.drawLine(QPointF(w / 2, top + 6), QPointF(w / 2, bottom - 6));
+    p.restore();
+    // The title and the weeks sit on bands of their own.
+    drawPanel(p, QRectF(w * 420 / 7200, h * 760 / 6300, w * 6360 / 7200, h * 460 / 6300), s, 170);
+    drawPanel(p, QRectF(w * 420 / 7200, h * 5240 / 6300, w * 6360 / 7200, h * 400 / 6300), s, 170);
 }
 
 // The league information screen carries the rules for Europe and relegation.
@@ -612,6 +659,11 @@ std::vector<Picture> skinPictures(int level) {
                         [s, folder](QPainter& p, const QSizeF& size) {
                             Rng rng(folder + "back17");
                             drawLeagueInfo(p, size, *s, rng);
+                        }});
+    pictures.push_back({folder + "back35.jpg", QSizeF(twips(7200), twips(6300)),
+                        [s, folder](QPainter& p, const QSizeF& size) {
+                            Rng rng(folder + "back35");
+                            drawEuropeanDraw(p, size, *s, rng);
                         }});
     pictures.push_back({folder + "back21.jpg", QSizeF(twips(6720), twips(3300)),
                         [s, folder](QPainter& p, const QSizeF& size) {

@@ -12,6 +12,7 @@
 #include "core/affairs/trials.h"
 #include "core/career/hall_of_fame.h"
 #include "core/career/season_end.h"
+#include "core/europe/uefa_cup.h"
 #include "core/match/match_session.h"
 #include "core/random.h"
 #include "core/results/newspaper.h"
@@ -95,6 +96,40 @@ const char* endingName(GameOver kind) {
         break;
     }
     return "none";
+}
+
+// The live match the session has kicked off, ticked to full time with the
+// policy's half-time visits.
+void playToFullTime(PolicyHost& host, MatchSession& session, int week) {
+    for (int steps = 0; !session.finished(); ++steps) {
+        if (steps >= kMaxMatchSteps) {
+            throw std::runtime_error("the live match of week " + std::to_string(week) +
+                                     " did not reach full time (minute " +
+                                     std::to_string(session.match()->minute()) + ")");
+        }
+        if (session.clockRunning()) {
+            session.tick();
+        } else {
+            host.halfTime(session);
+            session.b43Click();
+        }
+    }
+}
+
+// How a European match left the club.
+std::string europeanOutcome(MatchKind kind, const GameState& s, int trophiesBefore) {
+    switch (kind) {
+    case MatchKind::EuropeanFinal:
+        return s.UefaWon + s.ChaLeWon > trophiesBefore ? "final-won" : "final-lost";
+    case MatchKind::ChampionsLeagueGroup:
+        return "group";
+    case MatchKind::EuropeanLeg:
+        if (s.Leg == 1) return "next-leg";
+        return s.Europe == 0 ? "out" : "through";
+    case MatchKind::League:
+        break;
+    }
+    return "?";
 }
 
 } // namespace
@@ -208,19 +243,7 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
         t.mystr = s.mystr;
         t.str = s.str;
         t.out = session.match()->out();
-        for (int steps = 0; !session.finished(); ++steps) {
-            if (steps >= kMaxMatchSteps) {
-                throw std::runtime_error("the live match of week " + std::to_string(t.week) +
-                                         " did not reach full time (minute " +
-                                         std::to_string(session.match()->minute()) + ")");
-            }
-            if (session.clockRunning()) {
-                session.tick();
-            } else {
-                host.halfTime(session);
-                session.b43Click();
-            }
-        }
+        playToFullTime(host, session, t.week);
         const FullTimeRecord& fullTime = session.fullTime().value();
         t.myscor = fullTime.myscor;
         t.vsscor = fullTime.vsscor;
@@ -263,6 +286,35 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.Sponsorship = s.Sponsorship;
     t.Trial = s.Trial;
     t.Evnt = s.Evnt;
+    return t;
+}
+
+std::optional<EuropeTrace> playEuropeanMatch(Game& g, PolicyHost& host, MatchSession& session) {
+    GameState& s = g.s;
+    EuropeTrace t;
+    t.Year = s.Year;
+    t.week = s.week;
+    t.Europe = s.Europe;
+    const int trophiesBefore = s.UefaWon + s.ChaLeWon;
+
+    host.clearShown();
+    command13Click(g);
+    if (!host.matchShown) {
+        if (s.Europe != 0) return std::nullopt; // the question was cancelled
+        t.after = "excluded";
+        return t;
+    }
+    const MatchKind kind = matchKindOf(s);
+    t.Eurohome = s.Eurohome;
+    session.start(kind);
+    playToFullTime(host, session, t.week);
+    const FullTimeRecord& fullTime = session.fullTime().value();
+    t.mystr = fullTime.mystr;
+    t.str = fullTime.str;
+    t.myscor = fullTime.myscor;
+    t.vsscor = fullTime.vsscor;
+    t.after = europeanOutcome(kind, s, trophiesBefore);
+    if (kind == MatchKind::EuropeanLeg) t.Leg = s.Leg == 1 ? 1 : 2;
     return t;
 }
 
@@ -375,6 +427,26 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             idleClicks = 0;
             continue;
         }
+        if (top == NextEvent::command13) {
+            const std::optional<EuropeTrace> match = playEuropeanMatch(g, host, session);
+            if (!match) {
+                ++idleClicks;
+                if (idleClicks >= kMaxIdleClicks) {
+                    c.ended = "stuck:command13";
+                    break;
+                }
+                continue;
+            }
+            idleClicks = 0;
+            if (trace) *trace << traceEurope(career, *match) << '\n';
+            // A match day that leaves its own image up would be played for ever.
+            const NextEventImages after = nextEventImages(g.s);
+            if (after.command13 && g.s.week == match->week) {
+                c.ended = "stuck:command13";
+                break;
+            }
+            continue;
+        }
         if (top != NextEvent::b16) {
             c.ended = std::string("stuck:") + eventName(top);
             break;
@@ -407,6 +479,31 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
     c.UefaWon = g.s.UefaWon;
     c.Money = g.s.Money;
     return c;
+}
+
+std::string traceEurope(int career, const EuropeTrace& t) {
+    JsonWriter w;
+    auto field = [&w](const char* name, long long v) {
+        w.key(name);
+        w.number(v);
+    };
+    w.beginObject();
+    field("career", career);
+    w.key("event");
+    w.string("europe");
+    field("Year", t.Year);
+    field("week", t.week);
+    field("Europe", t.Europe);
+    field("Leg", t.Leg);
+    field("Eurohome", t.Eurohome);
+    field("mystr", t.mystr);
+    field("str", t.str);
+    field("myscor", t.myscor);
+    field("vsscor", t.vsscor);
+    w.key("after");
+    w.string(t.after);
+    w.endObject();
+    return w.text();
 }
 
 std::string weekJson(int career, const WeekTrace& t) {

@@ -91,6 +91,21 @@ struct WeekTrace {
     int Evnt = 0;        // 1 = an offer to sell a match came after the newspaper
 };
 
+// One European match as the trace reports it.
+struct EuropeTrace {
+    int Year = 0;
+    int week = 0;
+    int Europe = 0;   // the competition it belonged to
+    int Leg = 0;      // the leg just played, 1 or 2; 0 for a group match, a final or none
+    int Eurohome = 0; // as it stood during the match: 1 home, 0 away, 10 final
+    int mystr = 0;    // as they stood when the result was processed
+    int str = 0;
+    int myscor = 0;
+    int vsscor = 0;
+    // next-leg, through, out, group, final-won, final-lost or excluded
+    std::string after;
+};
+
 // The end of a season as the trace reports it: the verdict of command12 and,
 // when the career goes on, the summer until the camp screen closes.
 struct SeasonEndTrace {
@@ -114,6 +129,12 @@ struct SeasonEndTrace {
 // announcement cancelled, a warning answered Yes). Throws std::runtime_error
 // if the live match does not come to full time.
 std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& session);
+
+// Plays the European match day of the image on top of b16 as the screens
+// would: a click of command13, then the live match as in playWeek. Returns
+// the match's trace, also for a club excluded for its ground; nothing when
+// the question was cancelled.
+std::optional<EuropeTrace> playEuropeanMatch(Game& g, PolicyHost& host, MatchSession& session);
 
 // Plays the season end as the screens would: a click of command12, then the
 // hall of fame closed (b53) when the career is complete, or the summer camp
@@ -160,6 +181,9 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace);
 
 // A trace line (without the newline) and the whole summary.
 std::string weekJson(int career, const WeekTrace& w);
+// {"career", "event": "europe", "Year", "week", "Europe", "Leg", "Eurohome",
+// "mystr", "str", "myscor", "vsscor", "after"}
+std::string traceEurope(int career, const EuropeTrace& t);
 std::string seasonEndJson(int career, const SeasonEndTrace& e);
 std::string trialJson(int career, const TrialReport& r);
 std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& careers);

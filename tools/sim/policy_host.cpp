@@ -13,9 +13,11 @@
 #include "core/club/finances.h"
 #include "core/club/stadium.h"
 #include "core/club/transfers.h"
+#include "core/europe/draws.h"
 #include "core/match/dressing_rooms.h"
 #include "core/season/week_cycle.h"
 #include "core/shell/clicks.h"
+#include "core/state/save_file.h"
 
 namespace zelvoria::sim {
 
@@ -118,6 +120,7 @@ BoxAnswer passiveAnswer(Question id) {
     switch (id) {
     // The week runs, and the club flies to an away match.
     case Question::FixtureAnnouncement:
+    case Question::EuropeanFixture:
         return BoxAnswer::Ok;
     case Question::TravelAway:
         return BoxAnswer::Yes;
@@ -139,6 +142,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::TrainerObjectsToSale:
     case Question::BribeOutbid:
     case Question::BribePrice:
+    case Question::SpyOffer:
         return BoxAnswer::No;
     // Boxes that only tell.
     case Question::FixedDrawPaid:
@@ -232,6 +236,14 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::LoadEmptySlot:
     case Question::LoadFailed:
     case Question::QuitFarewell:
+    case Question::NotInEurope:
+    case Question::EuropeGroundBanned:
+    case Question::EuropeanTelevision:
+    case Question::EuropeanTravelCost:
+    case Question::EuropeanPenaltiesWon:
+    case Question::EuropeanPenaltiesLost:
+    case Question::SpyNoCash:
+    case Question::SpyReport:
         return BoxAnswer::Ok;
     }
     return BoxAnswer::Ok;
@@ -379,6 +391,14 @@ void PolicyHost::beforeWeek(Game& g) {
     if (kind_ != PolicyKind::Random) return;
     g.lists.CboOrders.selected = pick(kOrderPositions);
     if (pick(2) == 0) b3Click(g);
+
+    // The European overview (b8) in one week of four while the club is in
+    // Europe, and on its draw screen the spy (b70) with even odds.
+    if (g.s.Europe > 0 && pick(4) == 0) {
+        b8Click(g);
+        if (pick(2) == 0) ScoutFun(g);
+        closeScreen(g, drawScreen(tailDrawStage(g.s.week, g.s.nextEurope)));
+    }
 
     // The finance screen: b17, an option, b47, b49.
     if (pick(4) == 0) {

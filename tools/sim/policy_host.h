@@ -22,7 +22,8 @@ namespace zelvoria::sim {
 //
 // passive: keeps the default orders, never visits a dressing room, and
 //   answers each box by its question id (passiveAnswer):
-//     - FixtureAnnouncement: OK, so that the week runs.
+//     - FixtureAnnouncement and EuropeanFixture: OK, so that the match runs.
+//     - SpyOffer: No, the spy is never hired.
 //     - TravelAway: Yes, the club flies.
 //     - the questions that would change something (FixedMatchBonusOrder and
 //       FixedMatchUntold, the next-event button's warnings about orders that
@@ -49,7 +50,10 @@ namespace zelvoria::sim {
 //   trainer market and clicks b2 (hire), in another one of eight it clicks
 //   b4 (fire). Each entry is drawn uniformly among the list's entries, blank
 //   ones included, and "nothing chosen", so the refusals come up too; the
-//   price questions are answered at random like any other box. Passive does
+//   price questions are answered at random like any other box. While the
+//   club is in Europe it opens the European overview (b8) in one week of
+//   four and hires the spy (b70, its question answered at random) with even
+//   odds before closing the draw screen. Passive does
 //   none of this.
 // At the season end passive refuses the trainer's offers (No) and skips the
 // summer camp (b72); random answers the offers at random and on the camp
