@@ -81,6 +81,9 @@ enum class Screen {
     FrmFanClub,
     frmGive,
     frmSponsor,
+    frmCl,   // the Champions League group
+    frmCup,  // the Champions League trophy
+    frmCupU, // the UEFA cup trophy
     frmloan, // the last screen: kScreenCount follows it
 };
 

@@ -90,6 +90,19 @@ enum class Question {
     FanGiftNoCash,  // the fans want cash the club does not have; OK
     FanGiftInvalid, // the amount typed for the fans is no positive whole number; OK
 
+    // --- the Champions League and the European finals ---
+    EuropeExcluded,         // the ground is too poor: UEFA excludes the club; OK
+    EuropeanMatch,          // the European match of the week, home or away: play it? OK/Cancel
+    EuropeTelevision,       // the television pays for the European match; OK
+    EuropeTravelCost,       // the trip abroad is taken from the account; OK
+    ChampionsLeagueBonus,   // UEFA pays for a group match won or drawn; OK
+    ChampionsLeagueThrough, // the club goes through the group to the next stage; OK
+    KnockoutPenaltiesWon,   // a tie level on aggregate, through on penalties; OK
+    KnockoutPenaltiesLost,  // a tie level on aggregate, out on penalties; OK
+    FinalPenaltiesWon,      // a drawn final won on penalties; OK
+    FinalPenaltiesLost,     // a drawn final lost on penalties; OK
+    EuropeNotPlaying,       // the European overview while the club is out of Europe; OK
+
     // --- the game itself ---
     NewGameWarning, // the warning before a new career starts; OK
     ExitGame,       // leave the game from the main screen? Yes/No

@@ -13,6 +13,7 @@
 #include "core/club/finance_screens.h"
 #include "core/club/stadium.h"
 #include "core/club/transfers.h"
+#include "core/europe/champions.h"
 #include "core/shell/clicks.h"
 #include "core/shell/next_event.h"
 #include "core/shell/screens.h"
@@ -121,6 +122,8 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         b->setEnabled(false);
         if (std::string(s.name) == "b8") b8_ = b;
     }
+    // The European overview works: it shows the Champions League group.
+    b8_->setEnabled(true);
 
     // The transfer and trainer markets.
     auto* b10 =
@@ -168,13 +171,14 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
                            7240, 5040, 2175, 1695);
     command16_ = addButton(QStringLiteral("command16"), kNextEventTip, QStringLiteral("51.bmp"),
                            7240, 5040, 2175, 1695);
-    // The trial and the European match days are played by screens this
+    // The trial and the UEFA cup match days are played by screens this
     // program does not hold yet.
-    for (auto* b : {command10_, command13_, command16_}) {
+    for (auto* b : {command10_, command13_}) {
         b->setEnabled(false);
         b->hide();
     }
     command12_->hide();
+    command16_->hide();
 
     connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
     // Buying, selling, hiring and firing; the lists redraw from the core's.
@@ -204,6 +208,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });
     // The season's end: the verdict, the summer, the camp or the career's end.
     connect(command12_, &QAbstractButton::clicked, this, [this] { command12Click(shell_.game()); });
+    // The Champions League match day and the European overview.
+    connect(command16_, &QAbstractButton::clicked, this, [this] { command16Click(shell_.game()); });
+    connect(b8_, &QAbstractButton::clicked, this, [this] { championsOverview(shell_.game()); });
 }
 
 QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip, ComboList Lists::*list,

@@ -41,6 +41,8 @@ class FrmStadium;
 class FrmFanClub;
 class FrmGive;
 class FrmSponsor;
+class FrmCl;
+class FrmCup;
 class FrmLoan;
 class FrmPrepar;
 class FrmScore;
@@ -114,6 +116,9 @@ class Shell final : public QObject, public Host {
     FrmFanClub* frmFanClub();
     FrmGive* frmGive();
     FrmSponsor* frmSponsor();
+    FrmCl* frmCl();
+    FrmCup* frmCup();
+    FrmCup* frmCupU();
     FrmLoan* frmLoan();
     FrmPrepar* frmPrepar();
     FrmScore* frmScore();

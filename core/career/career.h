@@ -11,6 +11,9 @@ namespace zelvoria {
 
 struct Game;
 
+// The Champions League entry of the European rules.
+void championsLeagueEntry(Game& g);
+
 // Calls from the season end and the summer camp into rules and programs that
 // live elsewhere. An empty hook does nothing beyond the count kept in
 // CareerCalls, so a season never waits for a rule that is not there.
@@ -18,7 +21,7 @@ struct CareerHooks {
     // The draw of the first UEFA cup stage (Uefa), from List1 / Eurolist.
     std::function<void(Game&)> Uefa;
     // The champion's or the cup holder's entry into the Champions League.
-    std::function<void(Game&)> championsLeagueEntry;
+    std::function<void(Game&)> championsLeagueEntry = &::zelvoria::championsLeagueEntry;
     // The urgent message at the start of a season (a double champion's).
     std::function<void(Game&)> informer;
     // A trial set for week 1: the trial image command10 is to be shown.

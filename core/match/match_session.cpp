@@ -139,6 +139,8 @@ void MatchSession::handOver(Running& running) {
     record.Bribe = s.Bribe;
     record.Eneref = s.Eneref;
     record.BH = s.BH;
+    record.mystr = s.mystr;
+    record.str = s.str;
     running.fullTime = record;
 
     const bool european = running.kind != MatchKind::League;

@@ -34,6 +34,8 @@ struct FullTimeRecord {
     int Bribe = 0;
     int Eneref = 0;
     int BH = 0;
+    int mystr = 0; // the match strengths as result processing finds them
+    int str = 0;
 };
 
 // One match day of the president's club from kick-off to the processed

@@ -1,5 +1,7 @@
 #include "core/results/aftermatch.h"
 
+#include "core/europe/champions.h"
+#include "core/europe/finals.h"
 #include "core/results/headline_codes.h"
 #include "core/results/turnover.h"
 #include "core/season/league.h"
@@ -8,11 +10,10 @@ namespace zelvoria {
 
 namespace {
 
-// The European results and the Champions League group arrive with the
-// European competitions; until then a European match settles nothing here.
-void Euronoc(Game&) {}
-void Euronoc2(Game&) {}
-void ChamLe(Game&) {}
+// A knockout leg; the UEFA cup's legs arrive with its match days.
+void Euronoc(Game& g) {
+    if (g.s.Europe == 1) championsKnockoutLeg(g);
+}
 
 // The fans invade the pitch when their club loses to a club at least ten
 // points weaker: four times in ten when their patience is gone, twice in ten

@@ -86,15 +86,13 @@ TEST_F(CampFixture, TheNewSeasonStarts) {
 TEST_F(CampFixture, EuropeanPlaceWithoutItsCompetitionBlocksNoWeek) {
     struct Case {
         int europe;
-        bool uefaRules, championsRules;
+        bool uefaRules;
         int after;
     };
-    for (const Case c : {Case{2, false, false, 0}, Case{1, false, false, 0},
-                         Case{2, true, false, 2}, Case{1, false, true, 1}}) {
-        SCOPED_TRACE(c.europe * 10 + c.uefaRules * 2 + c.championsRules);
+    // The Champions League place always stands: its entry is part of the rules.
+    for (const Case c : {Case{2, false, 0}, Case{2, true, 2}, Case{1, false, 1}}) {
+        SCOPED_TRACE(c.europe * 10 + c.uefaRules * 2);
         g.career.hooks.Uefa = c.uefaRules ? std::function<void(Game&)>([](Game&) {}) : nullptr;
-        g.career.hooks.championsLeagueEntry =
-            c.championsRules ? std::function<void(Game&)>([](Game&) {}) : nullptr;
         s.Europe = c.europe;
         openPrepar(g);
         b72Click(g);

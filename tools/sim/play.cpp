@@ -11,6 +11,7 @@
 #include "core/affairs/endings.h"
 #include "core/career/hall_of_fame.h"
 #include "core/career/season_end.h"
+#include "core/europe/champions.h"
 #include "core/match/match_session.h"
 #include "core/random.h"
 #include "core/results/newspaper.h"
@@ -250,6 +251,94 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     return t;
 }
 
+namespace {
+
+// The live match from kick-off to its processed result, the policy at half
+// time.
+void playLiveMatch(Game& g, PolicyHost& host, MatchSession& session) {
+    session.start(matchKindOf(g.s));
+    for (int steps = 0; !session.finished(); ++steps) {
+        if (steps >= kMaxMatchSteps) {
+            throw std::runtime_error("the European match of week " + std::to_string(g.s.week) +
+                                     " did not reach full time (minute " +
+                                     std::to_string(session.match()->minute()) + ")");
+        }
+        if (session.clockRunning()) {
+            session.tick();
+        } else {
+            host.halfTime(session);
+            session.b43Click();
+        }
+    }
+}
+
+} // namespace
+
+std::optional<EuropeTrace> playChampionsMatchDay(Game& g, PolicyHost& host, MatchSession& session) {
+    GameState& s = g.s;
+    EuropeTrace e;
+    e.Year = s.Year;
+    e.week = s.week;
+    e.Europe = s.Europe;
+    const int trophies = s.ChaLeWon + s.UefaWon;
+    host.clearShown();
+    command16Click(g);
+    if (s.Europe == 0 && !host.matchShown) {
+        e.Eurohome = s.Eurohome;
+        e.after = "excluded";
+        return e;
+    }
+    if (!host.matchShown) return std::nullopt;
+
+    const MatchKind kind = matchKindOf(s);
+    e.Eurohome = s.Eurohome;
+    if (kind == MatchKind::EuropeanLeg) e.Leg = s.Leg + 1;
+    playLiveMatch(g, host, session);
+    const FullTimeRecord& fullTime = session.fullTime().value();
+    e.mystr = fullTime.mystr;
+    e.str = fullTime.str;
+    e.myscor = fullTime.myscor;
+    e.vsscor = fullTime.vsscor;
+    switch (kind) {
+    case MatchKind::ChampionsLeagueGroup:
+    case MatchKind::League:
+        e.after = "group";
+        break;
+    case MatchKind::EuropeanFinal:
+        e.after = s.ChaLeWon + s.UefaWon > trophies ? "final-won" : "final-lost";
+        break;
+    case MatchKind::EuropeanLeg:
+        e.after = e.Leg == 1 ? "next-leg" : s.Europe == 0 ? "out" : "through";
+        break;
+    }
+    return e;
+}
+
+std::string traceEurope(int career, const EuropeTrace& e) {
+    JsonWriter w;
+    auto field = [&w](const char* name, long long v) {
+        w.key(name);
+        w.number(v);
+    };
+    w.beginObject();
+    field("career", career);
+    w.key("event");
+    w.string("europe");
+    field("Year", e.Year);
+    field("week", e.week);
+    field("Europe", e.Europe);
+    field("Leg", e.Leg);
+    field("Eurohome", e.Eurohome);
+    field("mystr", e.mystr);
+    field("str", e.str);
+    field("myscor", e.myscor);
+    field("vsscor", e.vsscor);
+    w.key("after");
+    w.string(e.after);
+    w.endObject();
+    return w.text();
+}
+
 SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
     GameState& s = g.s;
     SeasonEndTrace e;
@@ -337,6 +426,20 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             const SeasonEndTrace e = playSeasonEnd(g, host);
             if (trace) *trace << seasonEndJson(career, e) << '\n';
             idleClicks = 0;
+            continue;
+        }
+        if (top == NextEvent::command16) {
+            if (idleClicks >= kMaxIdleClicks) {
+                c.ended = "stuck:command16";
+                break;
+            }
+            const std::optional<EuropeTrace> day = playChampionsMatchDay(g, host, session);
+            if (!day) {
+                ++idleClicks;
+                continue;
+            }
+            idleClicks = 0;
+            if (trace) *trace << traceEurope(career, *day) << '\n';
             continue;
         }
         if (top != NextEvent::b16) {

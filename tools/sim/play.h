@@ -113,6 +113,29 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
 // the camp screen does not close.
 SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host);
 
+// One European match day of the own club as the trace reports it.
+struct EuropeTrace {
+    int Year = 0;
+    int week = 0;
+    int Europe = 0;   // the competition: 1 Champions League, 2 UEFA cup
+    int Leg = 0;      // the leg just played, 1 or 2; 0 for a group match or a final
+    int Eurohome = 0; // during the match: 1 home, 0 away, 10 the final
+    int mystr = 0;    // as result processing found them
+    int str = 0;
+    int myscor = 0; // at full time
+    int vsscor = 0;
+    // group, final-won, final-lost, excluded, next-leg, through, out
+    std::string after;
+};
+
+// Plays the Champions League match day as the screens would: a click of
+// command16, then the live match if it was shown. Returns nothing when the
+// question was cancelled.
+std::optional<EuropeTrace> playChampionsMatchDay(Game& g, PolicyHost& host, MatchSession& session);
+
+// The trace line of a European match day.
+std::string traceEurope(int career, const EuropeTrace& e);
+
 // How a career ended, as the summary's "ended" reports it:
 //   "season-end"    the seasons asked for were played to their last week
 //                   (never after the tenth season, which ends the career)
@@ -120,9 +143,11 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host);
 //   "career-complete"   ten seasons played, the career merged into the
 //                   hall of fame
 //   "prison", "dead", "bankrupt"   a game-over ending
-//   "stuck:command10" / "stuck:command13" / "stuck:command16"   a
-//                   next-event image the simulator cannot play yet covers
-//                   b16 (a trial, a UEFA cup or Champions League match day)
+//   "stuck:command10" / "stuck:command13"   a next-event image the
+//                   simulator cannot play yet covers b16 (a trial, a UEFA
+//                   cup match day)
+//   "stuck:command16"   the Champions League match day was cancelled 1000
+//                   times in a row
 //   "stuck:b16"     b16 was clicked 1000 times in a row without a week
 //                   being played
 struct CareerSummary {

@@ -174,6 +174,18 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::StadiumNoCash:
     case Question::FanGiftNoCash:
     case Question::FanGiftInvalid:
+    // The European match of the week is always played.
+    case Question::EuropeanMatch:
+    case Question::EuropeExcluded:
+    case Question::EuropeTelevision:
+    case Question::EuropeTravelCost:
+    case Question::ChampionsLeagueBonus:
+    case Question::ChampionsLeagueThrough:
+    case Question::KnockoutPenaltiesWon:
+    case Question::KnockoutPenaltiesLost:
+    case Question::FinalPenaltiesWon:
+    case Question::FinalPenaltiesLost:
+    case Question::EuropeNotPlaying:
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
