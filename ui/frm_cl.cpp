@@ -38,10 +38,10 @@ FrmCl::FrmCl(Shell& shell)
     for (int i = 1; i <= 6; ++i) {
         const int top = 1000 + (i - 1) * 330;
         addLabel(QStringLiteral("capWeek%1").arg(i),
-                 QStringLiteral("%1η εβδ.").arg(kGroupWeeks[static_cast<std::size_t>(i)]), {}, 3300,
-                 top, 900, 330);
+                 QStringLiteral("%1η").arg(kGroupWeeks[static_cast<std::size_t>(i)]), {}, 3300, top,
+                 500, 330);
         label9_[static_cast<std::size_t>(i)] =
-            addLabel(QStringLiteral("Label9_%1").arg(i), {}, {}, 4200, top, 1500, 330);
+            addLabel(QStringLiteral("Label9_%1").arg(i), {}, {}, 3800, top, 2000, 330);
     }
 
     // The group table.
@@ -91,23 +91,23 @@ FrmCup::FrmCup(Shell& shell, Screen which)
                  QStringLiteral("Συγχαρητήρια!"), 6000, 4500),
       shell_(shell), which_(which) {
     setBackground(QStringLiteral("back8.jpg"));
-    picture_ = addLabel(QStringLiteral("Image1"), {}, {}, 1800, 360, 2400, 2400, Qt::AlignCenter);
+    // Below the title band of the backdrop.
+    picture_ = addLabel(QStringLiteral("Image1"), {}, {}, 2100, 960, 1800, 1800, Qt::AlignCenter);
     picture_->setScaledContents(true);
-    label1_ = addLabel(QStringLiteral("Label1"), {}, {}, 300, 2880, 5400, 780, Qt::AlignCenter);
+    label1_ = addLabel(QStringLiteral("Label1"), {}, {}, 300, 2820, 5400, 840, Qt::AlignCenter);
     label1_->setFont(gameFont(16));
     label1_->setWordWrap(true);
     auto* b78 = addButton(QStringLiteral("b78"), QStringLiteral("Επιστροφή"),
                           QStringLiteral("78.bmp"), 2062, 3780, 1875, 495);
     setEscapeButton(b78);
-    connect(b78, &QAbstractButton::clicked, this,
-            [this] { closeScreen(shell_.game(), which_); });
+    connect(b78, &QAbstractButton::clicked, this, [this] { closeScreen(shell_.game(), which_); });
 }
 
 void FrmCup::reloadPictures() {
     GameScreen::reloadPictures();
-    picture_->setPixmap(loadPicture(
-        which_ == Screen::frmCup ? QStringLiteral("Pic/Pic9.bmp") : QStringLiteral("Pic/Pic10.bmp"),
-        picture_->size()));
+    picture_->setPixmap(loadPicture(which_ == Screen::frmCup ? QStringLiteral("Pic/Pic9.bmp")
+                                                             : QStringLiteral("Pic/Pic10.bmp"),
+                                    picture_->size()));
 }
 
 void FrmCup::open() {

@@ -31,23 +31,57 @@ struct ClubStrength {
 
 // The clubs of the European pools and their strengths.
 constexpr std::array<ClubStrength, 52> kEuropeanClubs = {{
-    {"Salkeh", 126},          {"Gladbach", 124},          {"Stutgard", 130},
-    {"Newcastle", 120},       {"Blackburn", 115},         {"Liverpool", 123},
-    {"Ath.Madrid", 135},      {"Ath.Bilbao", 110},        {"Valencia", 114},
-    {"Club.Brusse", 90},      {"Menhelen", 82},           {"Nantes", 110},
-    {"Bordaux", 111},         {"Monpelier", 109},         {"Sion", 75},
-    {"Grashoppers", 71},      {"Besictas", 92},           {"Fenerbahche", 93},
-    {"Omonia", 65},           {"Apoel", 69},              {"Red.Star.Belgrade", 99},
-    {"Slavia.Prague", 86},    {"Dinamo.Bucarest", 91},    {"Dinamo.Sofia", 79},
-    {"Dinamo.Moscow", 99},    {"A.I.K", 70},              {"Austria.Vienna", 89},
-    {"Milan", 134},           {"Fiorentina", 135},        {"Parma", 136},
-    {"Roma", 135},            {"Juventus", 140},          {"Spartac.Prague", 106},
-    {"Steaua", 105},          {"Barcelona", 140},         {"Arsenal", 125},
-    {"Porto", 110},           {"Inter", 140},             {"Benfica", 115},
-    {"Anderlecht", 105},      {"Real.Madrid", 140},       {"Galatasaray", 111},
-    {"Spartac.Moscow", 110},  {"Rosenburg", 115},         {"Dordmund", 135},
-    {"Monaco", 130},          {"Manchester.United", 140}, {"Dinamo.Kiev", 120},
-    {"Paris.Saint.Sermen", 133}, {"Bayern.Munich", 135},  {"", 0},
+    {"Salkeh", 126},
+    {"Gladbach", 124},
+    {"Stutgard", 130},
+    {"Newcastle", 120},
+    {"Blackburn", 115},
+    {"Liverpool", 123},
+    {"Ath.Madrid", 135},
+    {"Ath.Bilbao", 110},
+    {"Valencia", 114},
+    {"Club.Brusse", 90},
+    {"Menhelen", 82},
+    {"Nantes", 110},
+    {"Bordaux", 111},
+    {"Monpelier", 109},
+    {"Sion", 75},
+    {"Grashoppers", 71},
+    {"Besictas", 92},
+    {"Fenerbahche", 93},
+    {"Omonia", 65},
+    {"Apoel", 69},
+    {"Red.Star.Belgrade", 99},
+    {"Slavia.Prague", 86},
+    {"Dinamo.Bucarest", 91},
+    {"Dinamo.Sofia", 79},
+    {"Dinamo.Moscow", 99},
+    {"A.I.K", 70},
+    {"Austria.Vienna", 89},
+    {"Milan", 134},
+    {"Fiorentina", 135},
+    {"Parma", 136},
+    {"Roma", 135},
+    {"Juventus", 140},
+    {"Spartac.Prague", 106},
+    {"Steaua", 105},
+    {"Barcelona", 140},
+    {"Arsenal", 125},
+    {"Porto", 110},
+    {"Inter", 140},
+    {"Benfica", 115},
+    {"Anderlecht", 105},
+    {"Real.Madrid", 140},
+    {"Galatasaray", 111},
+    {"Spartac.Moscow", 110},
+    {"Rosenburg", 115},
+    {"Dordmund", 135},
+    {"Monaco", 130},
+    {"Manchester.United", 140},
+    {"Dinamo.Kiev", 120},
+    {"Paris.Saint.Sermen", 133},
+    {"Bayern.Munich", 135},
+    {"", 0},
     {"", 0},
 }};
 
@@ -153,8 +187,8 @@ void homeGate(Game& g) {
 void winBonus(Game& g) {
     GameState& s = g.s;
     if (s.myscor > s.vsscor && s.Orders == 1) {
-        g.host->box(Question::WinBonusPaid, BoxIcon::Information, BoxButtons::Ok, "Πριμ νίκης:",
-                    s.Prim.plain() + " πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
+        g.host->box(Question::WinBonusPaid, BoxIcon::Information, BoxButtons::Ok,
+                    "Πριμ νίκης:", s.Prim.plain() + " πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
         s.Money -= s.Prim;
         g.host->changed(Change::Money);
     }
@@ -211,8 +245,7 @@ const std::array<PreparedGroup, 5>& preparedGroups() {
           "Porto", "Bayern.Munich"}},
         {{"Monaco", "Benfica", "Anderlecht"},
          {130, 115, 105},
-         {"Dordmund", "Porto", "Real.Madrid", "Spartac.Prague", "Steaua", "Arsenal",
-          "Rosenburg"}},
+         {"Dordmund", "Porto", "Real.Madrid", "Spartac.Prague", "Steaua", "Arsenal", "Rosenburg"}},
         {{"Rosenburg", "Inter", "Dinamo.Kiev"},
          {115, 140, 120},
          {"Porto", "Galatasaray", "Juventus", "Spartac.Prague", "Steaua", "Paris.Saint.Sermen",
@@ -253,7 +286,8 @@ void championsLeagueEntry(Game& g) {
         s.GroupNames[i + 2] = set.clubs[i];
         s.GroupPower[i + 2] = set.strengths[i];
     }
-    for (const char* club : set.pool) g.lists.List1.emplace_back(club);
+    for (const char* club : set.pool)
+        g.lists.List1.emplace_back(club);
     // A new group starts with an empty table.
     s.GroupPos.fill(0);
     s.GroupScore.fill(0);
@@ -425,8 +459,8 @@ void championsKnockoutLeg(Game& g) {
     if (s.Leg == 2 && s.MyEuroscor == s.VsEuroscor) {
         if (s.mystr < s.str) {
             g.host->cue(Cue::goall);
-            g.host->box(Question::KnockoutPenaltiesWon, BoxIcon::Warning, BoxButtons::Ok, kDrawTitle,
-                        "Προκρίθηκες στα πέναλτι");
+            g.host->box(Question::KnockoutPenaltiesWon, BoxIcon::Warning, BoxButtons::Ok,
+                        kDrawTitle, "Προκρίθηκες στα πέναλτι");
             s.MyEuroscor = 100;
         } else {
             g.host->cue(Cue::mapa);

@@ -67,10 +67,10 @@ bool inChampionsGroup(const GameState& s);
 
 // What frmCl shows.
 struct GroupScreen {
-    std::array<std::string, 7> Label9;  // 1..6: the opponents in fixture order
-    std::array<std::string, 4> Label12; // the four clubs, own club first
-    std::array<std::string, 4> Label14; // their strengths
-    std::array<std::string, 5> rowName; // table rows 1..4 (Label2)
+    std::array<std::string, 7> Label9;    // 1..6: the opponents in fixture order
+    std::array<std::string, 4> Label12;   // the four clubs, own club first
+    std::array<std::string, 4> Label14;   // their strengths
+    std::array<std::string, 5> rowName;   // table rows 1..4 (Label2)
     std::array<std::string, 5> rowPoints; // table rows 1..4 (Label1)
 };
 GroupScreen groupScreen(const GameState& s);

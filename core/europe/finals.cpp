@@ -44,8 +44,8 @@ void Euronoc2(Game& g) {
     }
     const bool won = s.myscor > s.vsscor;
     if (won && s.Orders == 1) {
-        g.host->box(Question::WinBonusPaid, BoxIcon::Information, BoxButtons::Ok, "Πριμ νίκης:",
-                    s.Prim.plain() + " πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
+        g.host->box(Question::WinBonusPaid, BoxIcon::Information, BoxButtons::Ok,
+                    "Πριμ νίκης:", s.Prim.plain() + " πληρώθηκαν στους παίκτες σου ως πριμ νίκης!");
         paid(g, s.Prim);
     }
     if (s.PTember > s.refpol) {

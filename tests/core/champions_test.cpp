@@ -191,8 +191,8 @@ TEST_F(ChampionsFixture, TheOtherGroupMatch) {
         int die4, die3;
         int points4, points3;
     };
-    for (const Case c : {Case{2, 0, 0, 1, 1}, Case{3, 40, 1, 3, 0}, Case{3, 1, 40, 0, 3},
-                         Case{3, 6, 1, 0, 0}}) {
+    for (const Case c :
+         {Case{2, 0, 0, 1, 1}, Case{3, 40, 1, 3, 0}, Case{3, 1, 40, 0, 3}, Case{3, 6, 1, 0, 0}}) {
         SCOPED_TRACE(c.drawDie * 100 + c.die4);
         s.GroupScore.fill(0);
         rnd.script.clear();
@@ -218,10 +218,10 @@ TEST_F(ChampionsFixture, AGroupResultPaysAndScores) {
     // Money 100.000.000; a win pays 50.000.000, a draw 25.000.000; the win
     // bonus of 20.000.000 only after a win; the fine of 25.000.000 only when
     // the temper is strictly above the referee's tolerance (8).
-    for (const Case c : {Case{2, 0, 2, 0, 150'000'000, 55, 3, 0, 1'500},
-                         Case{2, 0, 1, 8, 130'000'000, 55, 3, 0, 1'500},
-                         Case{1, 1, 1, 9, 100'000'000, 50, 1, 1, 0},
-                         Case{0, 1, 2, 0, 100'000'000, 45, 0, 3, 0}}) {
+    for (const Case c :
+         {Case{2, 0, 2, 0, 150'000'000, 55, 3, 0, 1'500},
+          Case{2, 0, 1, 8, 130'000'000, 55, 3, 0, 1'500},
+          Case{1, 1, 1, 9, 100'000'000, 50, 1, 1, 0}, Case{0, 1, 2, 0, 100'000'000, 45, 0, 3, 0}}) {
         SCOPED_TRACE(c.mine * 10 + c.theirs);
         s.Money = 100'000'000;
         s.Gamescore = 0;
@@ -418,11 +418,13 @@ TEST_F(FinalFixture, FinalsOfBothCups) {
             EXPECT_EQ(trophy.myscorAtTrophy, c.won ? 100 : -1);
             bool asked = false;
             for (const auto& b : trophy.boxes)
-                asked |= b.id == (c.won ? Question::FinalPenaltiesWon : Question::FinalPenaltiesLost);
+                asked |=
+                    b.id == (c.won ? Question::FinalPenaltiesWon : Question::FinalPenaltiesLost);
             EXPECT_TRUE(asked);
         }
     }
-    EXPECT_EQ(championsCupText(s), "Η ομάδα " + s.TeamNames[kOwnClub] + " κατακτά το Champions League!");
+    EXPECT_EQ(championsCupText(s),
+              "Η ομάδα " + s.TeamNames[kOwnClub] + " κατακτά το Champions League!");
 }
 
 // A game saved in a Champions League week comes back with its group and its

@@ -74,7 +74,8 @@ TEST(ChampionsLeague, ALoadedGamePlaysAGroupMatchDayAndShowsTheGroup) {
     e.playMatchDay(qs(s.TeamNames[kOwnClub] + " - Juventus"));
     const auto& question = e.boxes.seen()[0];
     EXPECT_EQ(question.title, QStringLiteral("Εντός έδρας"));
-    EXPECT_TRUE(e.boxes.findText(QStringLiteral("Η τηλεόραση μας πληρώνει για αυτόν τον αγώνα 4000000")));
+    EXPECT_TRUE(
+        e.boxes.findText(QStringLiteral("Η τηλεόραση μας πληρώνει για αυτόν τον αγώνα 4000000")));
     EXPECT_GT(s.Money, money);
     EXPECT_EQ(s.Leg, 1);
     EXPECT_EQ(s.UMPL, 1);
