@@ -136,6 +136,12 @@ enum class Question {
     SpyNoCash,             // not enough money for the spy; OK
     SpyReport,             // the spy's report of the opponent's strength; OK
 
+    // --- the Champions League and the European finals ---
+    ChampionsLeagueBonus,   // UEFA pays for a group match won or drawn; OK
+    ChampionsLeagueThrough, // the club goes through the group to the next stage; OK
+    FinalPenaltiesWon,      // a drawn final won on penalties; OK
+    FinalPenaltiesLost,     // a drawn final lost on penalties; OK
+
     // --- the game itself ---
     NewGameWarning, // the warning before a new career starts; OK
     ExitGame,       // leave the game from the main screen? Yes/No

@@ -15,6 +15,7 @@
 #include "core/club/finance_screens.h"
 #include "core/club/stadium.h"
 #include "core/club/transfers.h"
+#include "core/europe/champions.h"
 #include "core/europe/draws.h"
 #include "core/europe/uefa_cup.h"
 #include "core/shell/clicks.h"
@@ -167,16 +168,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
                            7240, 5040, 2175, 1695);
     command16_ = addButton(QStringLiteral("command16"), kNextEventTip, QStringLiteral("51.bmp"),
                            7240, 5040, 2175, 1695);
-    // The trial and the Champions League match days are played by screens
-    // this program does not hold yet.
-    for (auto* b : {command10_, command16_}) {
-        b->setEnabled(false);
+    // The next-event images show as their events come.
+    for (auto* b : {command10_, command12_, command13_, command16_})
         b->hide();
-    }
-    command13_->hide();
-    command12_->hide();
-    // The court's day: shown only in the week of a trial.
-    command10_->setEnabled(true);
     connect(command10_, &QAbstractButton::clicked, this, [this] { command10Click(shell_.game()); });
 
     connect(b3, &QAbstractButton::clicked, this, [this] { b3Click(shell_.game()); });
@@ -212,8 +206,9 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     connect(b16_, &QAbstractButton::clicked, this, [this] { b16Click(shell_.game()); });
     // The season's end: the verdict, the summer, the camp or the career's end.
     connect(command12_, &QAbstractButton::clicked, this, [this] { command12Click(shell_.game()); });
-    // The UEFA cup match day and the European overview.
+    // The European match days and the European overview.
     connect(command13_, &QAbstractButton::clicked, this, [this] { command13Click(shell_.game()); });
+    connect(command16_, &QAbstractButton::clicked, this, [this] { command16Click(shell_.game()); });
     connect(b8_, &QAbstractButton::clicked, this, [this] { b8Click(shell_.game()); });
 }
 

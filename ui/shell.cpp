@@ -12,6 +12,7 @@
 #include "core/shell/skin.h"
 #include "ui/affairs_screens.h"
 #include "ui/club_screens.h"
+#include "ui/frm_cl.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_fina.h"
 #include "ui/frm_load_game.h"
@@ -474,6 +475,35 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          false,
          leaveBy<S::frmUefa5>,
          "europe"},
+        {S::frmCl, make<FrmCl>, [](Shell& s) { s.frmCl()->open(); }, takeDown<S::frmCl>,
+         [](Shell& s, Changes) { s.frmCl()->refresh(); }, Changes(Change::Power), false,
+         leaveBy<S::frmCl>, "europe"},
+        {S::frmCup,
+         [](Shell& s) -> std::unique_ptr<GameScreen> {
+             auto w = std::make_unique<FrmCup>(s, Screen::frmCup);
+             w->reloadPictures();
+             return w;
+         },
+         [](Shell& s) { s.frmCup()->open(); },
+         takeDown<S::frmCup>,
+         nullptr,
+         {},
+         false,
+         leaveBy<S::frmCup>,
+         "europe"},
+        {S::frmCupU,
+         [](Shell& s) -> std::unique_ptr<GameScreen> {
+             auto w = std::make_unique<FrmCup>(s, Screen::frmCupU);
+             w->reloadPictures();
+             return w;
+         },
+         [](Shell& s) { s.frmCupU()->open(); },
+         takeDown<S::frmCupU>,
+         nullptr,
+         {},
+         false,
+         leaveBy<S::frmCupU>,
+         "europe"},
     }};
     // Exactly one row per screen, each at the place of its screen.
     static_assert([] {
@@ -558,6 +588,18 @@ FrmFanClub* Shell::frmFanClub() {
 FrmGive* Shell::frmGive() {
     return as<FrmGive>(Screen::frmGive);
 }
+FrmCl* Shell::frmCl() {
+    return as<FrmCl>(Screen::frmCl);
+}
+
+FrmCup* Shell::frmCup() {
+    return as<FrmCup>(Screen::frmCup);
+}
+
+FrmCup* Shell::frmCupU() {
+    return as<FrmCup>(Screen::frmCupU);
+}
+
 FrmSponsor* Shell::frmSponsor() {
     return as<FrmSponsor>(Screen::frmSponsor);
 }

@@ -42,6 +42,8 @@ class FrmFanClub;
 class FrmGive;
 class FrmSponsor;
 class FrmPlease;
+class FrmCl;
+class FrmCup;
 class FrmLoan;
 class FrmAgent;
 class FrmTrial;
@@ -123,6 +125,9 @@ class Shell final : public QObject, public Host {
     FrmPlease* frmPlease();
     // The European draw screen of a stage, 1..5.
     FrmUefa* frmUefa(int stage);
+    FrmCl* frmCl();
+    FrmCup* frmCup();
+    FrmCup* frmCupU();
     FrmLoan* frmLoan();
     FrmAgent* frmAgent();
     FrmTrial* frmTrial();

@@ -17,6 +17,8 @@ void standardInformer(Game& g);
 void standardTrialButton(Game& g);
 // The draw of the first UEFA cup stage (core/europe/draws.h).
 void Uefa(Game& g);
+// The Champions League entry of the European rules.
+void championsLeagueEntry(Game& g);
 
 // Calls from the season end and the summer camp into rules and programs that
 // live elsewhere. An empty hook does nothing beyond the count kept in
@@ -25,7 +27,7 @@ struct CareerHooks {
     // The draw of the first UEFA cup stage (Uefa), from List1 / Eurolist.
     std::function<void(Game&)> Uefa = ::zelvoria::Uefa;
     // The champion's or the cup holder's entry into the Champions League.
-    std::function<void(Game&)> championsLeagueEntry;
+    std::function<void(Game&)> championsLeagueEntry = &::zelvoria::championsLeagueEntry;
     // The urgent message at the start of a season (a double champion's).
     std::function<void(Game&)> informer = standardInformer;
     // A trial set for week 1: the trial image command10 is to be shown.

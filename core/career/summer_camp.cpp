@@ -89,11 +89,6 @@ bool PreparetionFun(Game& g, Money cost, int bonus) {
         g.lists.table[static_cast<std::size_t>(row)].points = 0;
     s.Sponsorship = 0;
     s.TotDis = 0;
-    // Until the Champions League is part of the program, its place earns its
-    // boxes, its money and its score but no match days: with no group there
-    // is no opponent, and an image over b16 that nothing can play would stop
-    // the season.
-    if (s.Europe == 1 && !g.career.hooks.championsLeagueEntry) s.Europe = 0;
     g.host->changed(Change::Table | Change::NextEvent | Change::Badge);
 
     callInformer(g);

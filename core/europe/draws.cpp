@@ -1,5 +1,7 @@
 #include "core/europe/draws.h"
 
+#include "core/europe/champions.h"
+
 #include "core/europe/european_table.h"
 #include "core/money.h"
 #include "core/state/save_file.h"
@@ -172,8 +174,12 @@ void b8Click(Game& g) {
     if (s.week == 35) return;
     g.host->cue(Cue::kubi);
     const int stage = tailDrawStage(s.week, s.nextEurope);
-    // The Champions League plays its group until week 12; its knockout
-    // stages use the draw screens from the quarter-finals on.
+    // The Champions League shows its group table until week 12; its
+    // knockout stages use the draw screens from the quarter-finals on.
+    if (inChampionsGroup(s)) {
+        g.host->show(Screen::frmCl);
+        return;
+    }
     if (s.Europe == 1 && stage < 3) return;
     g.host->show(drawScreen(stage));
 }

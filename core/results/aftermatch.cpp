@@ -1,5 +1,7 @@
 #include "core/results/aftermatch.h"
 
+#include "core/europe/champions.h"
+#include "core/europe/finals.h"
 #include "core/europe/uefa_cup.h"
 #include "core/results/headline_codes.h"
 #include "core/results/turnover.h"
@@ -8,11 +10,6 @@
 namespace zelvoria {
 
 namespace {
-
-// The finals and the Champions League group arrive with the Champions
-// League; until then they settle nothing here.
-void Euronoc2(Game&) {}
-void ChamLe(Game&) {}
 
 // The fans invade the pitch when their club loses to a club at least ten
 // points weaker: four times in ten when their patience is gone, twice in ten

@@ -83,31 +83,15 @@ TEST_F(CampFixture, TheNewSeasonStarts) {
     EXPECT_TRUE(host.boxes.empty());
 }
 
-// A Champions League place whose entry has no rules plugged in plays no
-// match days in the new season, so nothing covers b16; with the rules in
-// place the place stands. A UEFA cup place always stands: its cup is played.
-TEST_F(CampFixture, EuropeanPlaceWithoutItsCompetitionBlocksNoWeek) {
-    struct Case {
-        int europe;
-        bool uefaRules, championsRules;
-        int after;
-    };
-    for (const Case c : {Case{2, false, false, 2}, Case{1, false, false, 0},
-                         Case{2, true, false, 2}, Case{1, false, true, 1}}) {
-        SCOPED_TRACE(c.europe * 10 + c.uefaRules * 2 + c.championsRules);
-        g.career.hooks.Uefa = c.uefaRules ? std::function<void(Game&)>([](Game&) {}) : nullptr;
-        g.career.hooks.championsLeagueEntry =
-            c.championsRules ? std::function<void(Game&)>([](Game&) {}) : nullptr;
-        s.Europe = c.europe;
+// A European place earned at the season end stands into the new season:
+// both competitions are played.
+TEST_F(CampFixture, EuropeanPlaceStandsIntoTheNewSeason) {
+    for (const int europe : {1, 2}) {
+        SCOPED_TRACE(europe);
+        s.Europe = europe;
         openPrepar(g);
         b72Click(g);
-        EXPECT_EQ(s.Europe, c.after);
-        for (int week = 1; week <= 34; ++week) {
-            s.week = week;
-            if (c.after == 0) {
-                EXPECT_FALSE(nextEventImages(s).b16Covered()) << week;
-            }
-        }
+        EXPECT_EQ(s.Europe, europe);
         s.week = 1;
     }
 }

@@ -167,7 +167,9 @@ TEST_F(ExactFixture, FixedDefeatDrawsNoRevolt) {
     EXPECT_EQ(s.Lose, 2);
 }
 
-TEST_F(ExactFixture, EuropeanMatchOnlyRestoresTheRefereeFlags) {
+// A European match restores the parked referee flags and leaves the league
+// week alone; its own result processing is the European rules'.
+TEST_F(ExactFixture, EuropeanMatchRestoresTheRefereeFlagsAndSkipsTheLeagueWeek) {
     for (int kind : {1, 2}) {
         SCOPED_TRACE(kind);
         s.OnEuroMatch = kind;
@@ -181,19 +183,18 @@ TEST_F(ExactFixture, EuropeanMatchOnlyRestoresTheRefereeFlags) {
         s.vsscor = 3;
         s.FunsFine = 0;
         const int week = s.week;
-        const int morale = s.Morale;
+        const int mypoints = s.mypoints;
 
         Aftermatch(g);
 
         EXPECT_EQ(s.Eneref, 1);
         EXPECT_EQ(s.Bribe, 1);
         EXPECT_EQ(s.TotDis, 0);
-        // A knockout leg sets the riot fine of a European night.
-        EXPECT_EQ(s.FunsFine, Currency(kind == 1 ? 50'000'000 : 15'000'000));
+        // A knockout leg and a group match set the riot fine of a European night.
+        EXPECT_EQ(s.FunsFine, Currency(kind == 1 ? 50'000'000 : 100'000'000));
         EXPECT_EQ(s.week, week);
-        EXPECT_EQ(s.Morale, morale);
+        EXPECT_EQ(s.mypoints, mypoints);
         EXPECT_EQ(s.Lose, 0);
-        EXPECT_TRUE(host.boxes.empty());
     }
 }
 

@@ -364,6 +364,17 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::TelevisionMoney, B::Ok, A::Ok},
         {Q::AdvertisingMoney, B::Ok, A::Ok},
         {Q::GroundTooPoorForEurope, B::Ok, A::Ok},
+        {Q::EuropeanFixture, B::OkCancel, A::Ok},
+        {Q::EuropeGroundBanned, B::Ok, A::Ok},
+        {Q::EuropeanTelevision, B::Ok, A::Ok},
+        {Q::EuropeanTravelCost, B::Ok, A::Ok},
+        {Q::ChampionsLeagueBonus, B::Ok, A::Ok},
+        {Q::ChampionsLeagueThrough, B::Ok, A::Ok},
+        {Q::EuropeanPenaltiesWon, B::Ok, A::Ok},
+        {Q::EuropeanPenaltiesLost, B::Ok, A::Ok},
+        {Q::FinalPenaltiesWon, B::Ok, A::Ok},
+        {Q::FinalPenaltiesLost, B::Ok, A::Ok},
+        {Q::NotInEurope, B::Ok, A::Ok},
         {Q::TrainerOffersPlayer, B::YesNo, A::No},
         {Q::TrainerOfferTooDear, B::Ok, A::Ok},
         {Q::CampTooDear, B::Ok, A::Ok},
@@ -423,13 +434,6 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::LoadFailed, B::Ok, A::Ok},
         {Q::QuitGame, B::YesNo, A::No},
         {Q::QuitFarewell, B::Ok, A::Ok},
-        {Q::NotInEurope, B::Ok, A::Ok},
-        {Q::EuropeGroundBanned, B::Ok, A::Ok},
-        {Q::EuropeanFixture, B::OkCancel, A::Ok},
-        {Q::EuropeanTelevision, B::Ok, A::Ok},
-        {Q::EuropeanTravelCost, B::Ok, A::Ok},
-        {Q::EuropeanPenaltiesWon, B::Ok, A::Ok},
-        {Q::EuropeanPenaltiesLost, B::Ok, A::Ok},
         {Q::SpyOffer, B::YesNo, A::No},
         {Q::SpyNoCash, B::Ok, A::Ok},
         {Q::SpyReport, B::Ok, A::Ok},
@@ -1035,6 +1039,10 @@ void checkTrialLine(const Json& t) {
         << fine;
 }
 
+bool isEurope(const Json& line) {
+    return line.obj().count("event") != 0 && line["event"].str() == "europe";
+}
+
 // Where the club stands in week 34 of a save built for a test.
 enum class Standing { First, Second, Middle, Last };
 
@@ -1130,14 +1138,17 @@ TEST_F(SimPlayTool, SecondPlacePlaysItsUefaTieInTheNextSeason) {
             const int career = c["career"].integer();
             EXPECT_EQ(c["ended"].str().rfind("stuck:", 0), std::string::npos) << c["ended"].str();
             const auto& matches = byCareer[career];
+            // The last league week may still cost the place, or win the
+            // title and with it the Champions League.
             for (const Json& e : matches) {
                 checkEuropeLine(e);
                 EXPECT_EQ(e["Year"].integer(), 2);
-                EXPECT_EQ(e["Europe"].integer(), 2);
+                EXPECT_EQ(e["Europe"].integer(), place[career]);
             }
-            // The last league week may still cost the place.
             if (place[career] != 2) {
-                EXPECT_TRUE(matches.empty());
+                if (place[career] == 0) {
+                    EXPECT_TRUE(matches.empty());
+                }
                 continue;
             }
             // A career that lasted the season played its tie.
@@ -1410,6 +1421,83 @@ TEST_F(SimPlayTool, BuilderImprovesTheClubAndSurvivesItsFirstSeason) {
         // The first sponsor's offer is signed.
         EXPECT_EQ(lines.front()["Sponsorship"].integer(), 0);
         EXPECT_FALSE(signedYears.empty());
+    }
+}
+
+// The champion of season 1 plays the Champions League of season 2 under
+// every policy: the six group matches in their weeks, then the knockout legs
+// and the final for a group winner; a poor ground ends it at once.
+TEST_F(SimPlayTool, EveryPolicyPlaysTheChampionsLeague) {
+    const std::set<std::string> afters = {"group",    "final-won", "final-lost", "excluded",
+                                          "next-leg", "through",   "out"};
+    for (const int condition : {80, 40}) {
+        {
+            SeededRandom rnd(9);
+            NullHost host;
+            Game g(rnd, host);
+            Edit(g);
+            acceptWelcome(g, WelcomeChoice{}, "");
+            g.s.week = 34;
+            for (int club = 1; club <= 17; ++club)
+                g.s.TeamPoints[static_cast<std::size_t>(club)] = 20 + 2 * club;
+            g.s.mypoints = 90;
+            g.s.condition = condition;
+            ASSERT_FALSE(saveToFile(g, dir / "champion"));
+        }
+        for (const char* policy : {"passive", "random", "builder"}) {
+            SCOPED_TRACE(std::string(policy) + " " + std::to_string(condition));
+            const Result r = run(std::string("play --load champion --seasons 2 --careers 4 ") +
+                                 "--seed 5 --policy " + policy + " --trace t.jsonl");
+            ASSERT_EQ(r.status, 0) << r.err;
+            const Json summary = parseJson(r.out);
+            std::map<int, int> groupMatches;
+            std::map<int, bool> excluded;
+            int europeLines = 0;
+            for (const Json& line : parseLines(readBytes(dir / "t.jsonl"))) {
+                if (!isEurope(line)) continue;
+                ++europeLines;
+                const int career = line["career"].integer();
+                const int week = line["week"].integer();
+                const std::string after = line["after"].str();
+                EXPECT_TRUE(afters.count(after)) << after;
+                EXPECT_EQ(line["Europe"].integer(), 1);
+                EXPECT_EQ(line["Year"].integer(), 2);
+                EXPECT_FALSE(excluded[career]) << "a match after the exclusion";
+                for (const char* k : {"mystr", "str", "myscor", "vsscor", "Eurohome"})
+                    EXPECT_TRUE(line[k].isNumber()) << k;
+                if (after == "excluded") {
+                    excluded[career] = true;
+                    EXPECT_EQ(condition, 40);
+                } else if (after == "group") {
+                    ++groupMatches[career];
+                    EXPECT_EQ(week, 2 * groupMatches[career]);
+                    EXPECT_EQ(line["Leg"].integer(), 0);
+                    EXPECT_EQ(line["Eurohome"].integer(), week % 4 == 2 ? 1 : 0);
+                } else if (after == "final-won" || after == "final-lost") {
+                    EXPECT_EQ(week, 33);
+                    EXPECT_EQ(line["Leg"].integer(), 0);
+                    EXPECT_EQ(line["Eurohome"].integer(), 10);
+                } else {
+                    EXPECT_EQ(groupMatches[career], 6);
+                    EXPECT_TRUE(week == 16 || week == 19 || week == 25 || week == 28) << week;
+                    EXPECT_EQ(line["Leg"].integer(), after == "next-leg" ? 1 : 2);
+                }
+            }
+            EXPECT_GT(europeLines, 0);
+            for (const Json& c : summary["careers"].arr()) {
+                EXPECT_NE(c["ended"].str(), "stuck:command16");
+                const int career = c["career"].integer();
+                if (condition == 40 && std::string(policy) == "passive") {
+                    // Nobody mends the ground: the first match day excludes.
+                    EXPECT_TRUE(excluded[career]) << "career " << career;
+                    EXPECT_EQ(groupMatches[career], 0);
+                } else if (condition == 80 &&
+                           (c["week"].integer() > 12 || c["Year"].integer() > 2)) {
+                    // The whole group was played.
+                    EXPECT_EQ(groupMatches[career], 6) << "career " << career;
+                }
+            }
+        }
     }
 }
 

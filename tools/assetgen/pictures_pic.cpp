@@ -314,10 +314,59 @@ void drawTrophy(QPainter& p, const QSizeF& size, bool champions) {
                      size.width() * 0.035, size.width() * 0.014);
         }
     }
-    drawCup(p,
-            QRectF(size.width() * 0.27, size.height() * 0.12, size.width() * 0.46,
-                   size.height() * 0.76),
+    // The plinth under the cup, with the competition's name on its plaque.
+    const double w = size.width(), h = size.height();
+    const QRectF plinth(w * 0.3, h * 0.8, w * 0.4, h * 0.14);
+    QLinearGradient wood(plinth.topLeft(), plinth.bottomLeft());
+    wood.setColorAt(0, QColor(70, 40, 25));
+    wood.setColorAt(1, QColor(30, 15, 10));
+    p.setBrush(wood);
+    p.setPen(QPen(QColor(15, 8, 5), w * 0.004));
+    p.drawRect(plinth);
+    const QRectF plaque = plinth.adjusted(w * 0.04, h * 0.03, -w * 0.04, -h * 0.03);
+    QLinearGradient brass(plaque.topLeft(), plaque.bottomRight());
+    brass.setColorAt(0, QColor(250, 225, 140));
+    brass.setColorAt(0.5, QColor(200, 160, 70));
+    brass.setColorAt(1, QColor(240, 210, 120));
+    p.setBrush(brass);
+    p.setPen(QPen(QColor(120, 90, 30), w * 0.003));
+    p.drawRect(plaque);
+    drawFitted(p, plaque.adjusted(w * 0.01, h * 0.005, -w * 0.01, -h * 0.005),
+               champions ? QStringLiteral("CHAMPIONS LEAGUE") : QStringLiteral("ΚΥΠΕΛΛΟ ΟΥΕΦΑ"),
+               font(QStringLiteral("DejaVu Serif"), h * 0.05), h * 0.05, QColor(60, 40, 10));
+
+    // Ribbons in the competition's colours hang from the handles.
+    const QColor ribbonA = champions ? QColor(30, 60, 170) : QColor(240, 240, 240);
+    const QColor ribbonB = champions ? QColor(240, 240, 250) : QColor(20, 90, 200);
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = w * 0.5 + side * w * (champions ? 0.2 : 0.17);
+        for (int k = 0; k < 2; ++k) {
+            QPainterPath ribbon;
+            const double x0 = x + side * k * w * 0.025;
+            ribbon.moveTo(x0, h * 0.24);
+            ribbon.cubicTo(x0 + side * w * 0.06, h * 0.36, x0 - side * w * 0.02, h * 0.46,
+                           x0 + side * w * 0.04, h * 0.6);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(k == 0 ? ribbonA : ribbonB, w * 0.018, Qt::SolidLine, Qt::FlatCap));
+            p.drawPath(ribbon);
+        }
+    }
+
+    drawCup(p, QRectF(w * 0.27, h * 0.06, w * 0.46, h * 0.76),
             champions ? QColor(215, 215, 225) : QColor(200, 170, 90), champions);
+
+    // The shine of polished metal: a streak down the bowl and a few glints.
+    p.setPen(Qt::NoPen);
+    QLinearGradient streak(w * 0.4, 0, w * 0.46, 0);
+    streak.setColorAt(0, QColor(255, 255, 255, 0));
+    streak.setColorAt(0.5, QColor(255, 255, 255, 150));
+    streak.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(streak);
+    p.drawEllipse(QRectF(w * 0.4, h * 0.14, w * 0.06, h * 0.26));
+    p.setBrush(QColor(255, 255, 255, 230));
+    for (const QPointF glint :
+         {QPointF(w * 0.42, h * 0.15), QPointF(w * 0.6, h * 0.3), QPointF(w * 0.47, h * 0.62)})
+        drawStar(p, glint, w * 0.03, w * 0.006, 4);
 }
 
 // The three game-over pictures.

@@ -12,6 +12,7 @@
 #include "core/affairs/trials.h"
 #include "core/career/hall_of_fame.h"
 #include "core/career/season_end.h"
+#include "core/europe/champions.h"
 #include "core/europe/uefa_cup.h"
 #include "core/match/match_session.h"
 #include "core/random.h"
@@ -289,7 +290,12 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     return t;
 }
 
-std::optional<EuropeTrace> playEuropeanMatch(Game& g, PolicyHost& host, MatchSession& session) {
+namespace {
+
+// A European match day opened by its next-event click (command13 or
+// command16), played to its processed result.
+std::optional<EuropeTrace> playEuropeanDay(Game& g, PolicyHost& host, MatchSession& session,
+                                           void (*click)(Game&)) {
     GameState& s = g.s;
     EuropeTrace t;
     t.Year = s.Year;
@@ -298,9 +304,10 @@ std::optional<EuropeTrace> playEuropeanMatch(Game& g, PolicyHost& host, MatchSes
     const int trophiesBefore = s.UefaWon + s.ChaLeWon;
 
     host.clearShown();
-    command13Click(g);
+    click(g);
     if (!host.matchShown) {
         if (s.Europe != 0) return std::nullopt; // the question was cancelled
+        t.Eurohome = s.Eurohome;
         t.after = "excluded";
         return t;
     }
@@ -316,6 +323,16 @@ std::optional<EuropeTrace> playEuropeanMatch(Game& g, PolicyHost& host, MatchSes
     t.after = europeanOutcome(kind, s, trophiesBefore);
     if (kind == MatchKind::EuropeanLeg) t.Leg = s.Leg == 1 ? 1 : 2;
     return t;
+}
+
+} // namespace
+
+std::optional<EuropeTrace> playEuropeanMatch(Game& g, PolicyHost& host, MatchSession& session) {
+    return playEuropeanDay(g, host, session, &command13Click);
+}
+
+std::optional<EuropeTrace> playChampionsMatchDay(Game& g, PolicyHost& host, MatchSession& session) {
+    return playEuropeanDay(g, host, session, &command16Click);
 }
 
 SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
@@ -445,6 +462,20 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
                 c.ended = "stuck:command13";
                 break;
             }
+            continue;
+        }
+        if (top == NextEvent::command16) {
+            if (idleClicks >= kMaxIdleClicks) {
+                c.ended = "stuck:command16";
+                break;
+            }
+            const std::optional<EuropeTrace> day = playChampionsMatchDay(g, host, session);
+            if (!day) {
+                ++idleClicks;
+                continue;
+            }
+            idleClicks = 0;
+            if (trace) *trace << traceEurope(career, *day) << '\n';
             continue;
         }
         if (top != NextEvent::b16) {

@@ -147,6 +147,11 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host);
 // did not open or the trial stayed pending.
 std::optional<TrialReport> playTrial(Game& g, PolicyHost& host);
 
+// Plays the Champions League match day as the screens would: a click of
+// command16, then the live match if it was shown. Returns nothing when the
+// question was cancelled.
+std::optional<EuropeTrace> playChampionsMatchDay(Game& g, PolicyHost& host, MatchSession& session);
+
 // How a career ended, as the summary's "ended" reports it:
 //   "season-end"    the seasons asked for were played to their last week
 //                   (never after the tenth season, which ends the career)
@@ -155,9 +160,9 @@ std::optional<TrialReport> playTrial(Game& g, PolicyHost& host);
 //                   hall of fame
 //   "prison", "dead", "bankrupt"   a game-over ending
 //   "stuck:command10"   a trial that the court did not hold (a fault)
-//   "stuck:command13" / "stuck:command16"   a next-event image the
-//                   simulator cannot play yet covers b16 (a UEFA cup or
-//                   Champions League match day)
+//   "stuck:command13" / "stuck:command16"   a European match day that was
+//                   cancelled a thousand times in a row, or left its own
+//                   image up
 //   "stuck:b16"     b16 was clicked 1000 times in a row without a week
 //                   being played
 struct CareerSummary {

@@ -120,7 +120,6 @@ BoxAnswer passiveAnswer(Question id) {
     switch (id) {
     // The week runs, and the club flies to an away match.
     case Question::FixtureAnnouncement:
-    case Question::EuropeanFixture:
         return BoxAnswer::Ok;
     case Question::TravelAway:
         return BoxAnswer::Yes;
@@ -229,6 +228,18 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::BribeCallsPolice:
     case Question::BribeNoCash:
     case Question::OpponentBribesReferee:
+    // The European match of the week is always played.
+    case Question::EuropeanFixture:
+    case Question::EuropeGroundBanned:
+    case Question::EuropeanTelevision:
+    case Question::EuropeanTravelCost:
+    case Question::ChampionsLeagueBonus:
+    case Question::ChampionsLeagueThrough:
+    case Question::EuropeanPenaltiesWon:
+    case Question::EuropeanPenaltiesLost:
+    case Question::FinalPenaltiesWon:
+    case Question::FinalPenaltiesLost:
+    case Question::NotInEurope:
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
@@ -236,12 +247,6 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::LoadEmptySlot:
     case Question::LoadFailed:
     case Question::QuitFarewell:
-    case Question::NotInEurope:
-    case Question::EuropeGroundBanned:
-    case Question::EuropeanTelevision:
-    case Question::EuropeanTravelCost:
-    case Question::EuropeanPenaltiesWon:
-    case Question::EuropeanPenaltiesLost:
     case Question::SpyNoCash:
     case Question::SpyReport:
         return BoxAnswer::Ok;
