@@ -403,5 +403,54 @@ TEST(Newspaper, EveryFrontPageFitsItsLabels) {
     }
 }
 
+TEST(LeagueWeek, GoalListShowsEachGoalsMinuteSideAndScoreAfter) {
+    Week w;
+    GameState& s = w.s();
+    // A far stronger club scores: the incidents' tables give goals for it.
+    s.mystr = 400;
+    w.expectKickOff();
+    w.boxes.expect(QStringLiteral("Ημίχρονο."), kOk);
+    clickButton(w.main(), QStringLiteral("b16"));
+    FrmMatchday* md = w.matchday();
+    ASSERT_TRUE(w.reachHalfTime());
+
+    QStringList shown;
+    std::vector<GoalLine> goals;
+    bool ownOnTop = false;
+    w.boxes.expect(QStringLiteral("Τέλος του ματς."), kOk, [&] {
+        // The last minute on the screen, before it goes.
+        for (int row = 0; row < md->goalList()->count(); ++row)
+            shown << md->goalList()->item(row)->text();
+        goals = md->match()->view().goals;
+        ownOnTop = md->match()->view().ownRowOnTop;
+        EXPECT_TRUE(md->goalList()->isVisible());
+    });
+    clickButton(md, QStringLiteral("b43"));
+    ASSERT_TRUE(waitUntil([&w] { return w.news()->isVisible(); }));
+    ASSERT_TRUE(w.boxes.done());
+
+    ASSERT_FALSE(goals.empty());
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(goals.size()));
+    EXPECT_EQ(goals.back().ownScore, s.myscor);
+    EXPECT_EQ(goals.back().opponentScore, s.vsscor);
+    const QString own = qs(s.TeamNames[kOwnClub]);
+    const QString opponent = qs(s.TeamNames[static_cast<std::size_t>(s.opon)]);
+    int lastMinute = 0;
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        const GoalLine& g = goals[i];
+        SCOPED_TRACE(shown[static_cast<qsizetype>(i)].toStdString());
+        EXPECT_GE(g.minute, lastMinute);
+        lastMinute = g.minute;
+        // Minute, the scorer's club and the score after, upper row first.
+        const int upper = ownOnTop ? g.ownScore : g.opponentScore;
+        const int lower = ownOnTop ? g.opponentScore : g.ownScore;
+        EXPECT_TRUE(
+            shown[static_cast<qsizetype>(i)].startsWith(QStringLiteral("%1'").arg(g.minute)));
+        EXPECT_TRUE(shown[static_cast<qsizetype>(i)].contains(g.own ? own : opponent));
+        EXPECT_TRUE(shown[static_cast<qsizetype>(i)].endsWith(
+            QStringLiteral("%1–%2").arg(upper).arg(lower)));
+    }
+}
+
 } // namespace
 } // namespace zelvoria::ui::test
