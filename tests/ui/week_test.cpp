@@ -406,23 +406,30 @@ TEST(Newspaper, EveryFrontPageFitsItsLabels) {
 TEST(LeagueWeek, GoalListShowsEachGoalsMinuteSideAndScoreAfter) {
     Week w;
     GameState& s = w.s();
-    // A far stronger club scores: the incidents' tables give goals for it.
-    s.mystr = 400;
     w.expectKickOff();
     w.boxes.expect(QStringLiteral("Ημίχρονο."), kOk);
     clickButton(w.main(), QStringLiteral("b16"));
     FrmMatchday* md = w.matchday();
     ASSERT_TRUE(w.reachHalfTime());
+    // A far stronger club with a large win bonus: the second half's
+    // incidents give it goals.
+    s.mystr = 400;
+    s.Prim = Money(20'000'000);
 
     QStringList shown;
     std::vector<GoalLine> goals;
     bool ownOnTop = false;
+    QString own, opponent, ownGoals, opponentGoals;
     w.boxes.expect(QStringLiteral("Τέλος του ματς."), kOk, [&] {
         // The last minute on the screen, before it goes.
         for (int row = 0; row < md->goalList()->count(); ++row)
             shown << md->goalList()->item(row)->text();
         goals = md->match()->view().goals;
         ownOnTop = md->match()->view().ownRowOnTop;
+        own = labelText(md, "lblfr2");
+        opponent = labelText(md, "lblfr1");
+        ownGoals = labelText(md, "lblfr4");
+        opponentGoals = labelText(md, "lblfr3");
         EXPECT_TRUE(md->goalList()->isVisible());
     });
     clickButton(md, QStringLiteral("b43"));
@@ -431,16 +438,17 @@ TEST(LeagueWeek, GoalListShowsEachGoalsMinuteSideAndScoreAfter) {
 
     ASSERT_FALSE(goals.empty());
     ASSERT_EQ(shown.size(), static_cast<qsizetype>(goals.size()));
-    EXPECT_EQ(goals.back().ownScore, s.myscor);
-    EXPECT_EQ(goals.back().opponentScore, s.vsscor);
-    const QString own = qs(s.TeamNames[kOwnClub]);
-    const QString opponent = qs(s.TeamNames[static_cast<std::size_t>(s.opon)]);
+    // The last goal made the final score on the board.
+    EXPECT_EQ(QString::number(goals.back().ownScore), ownGoals);
+    EXPECT_EQ(QString::number(goals.back().opponentScore), opponentGoals);
     int lastMinute = 0;
     for (std::size_t i = 0; i < goals.size(); ++i) {
         const GoalLine& g = goals[i];
         SCOPED_TRACE(shown[static_cast<qsizetype>(i)].toStdString());
         EXPECT_GE(g.minute, lastMinute);
         lastMinute = g.minute;
+        // Each goal adds one to the score of the match, which began at 0-0.
+        EXPECT_EQ(g.ownScore + g.opponentScore, static_cast<int>(i) + 1);
         // Minute, the scorer's club and the score after, upper row first.
         const int upper = ownOnTop ? g.ownScore : g.opponentScore;
         const int lower = ownOnTop ? g.opponentScore : g.ownScore;
