@@ -233,7 +233,7 @@ FrmMatchday::FrmMatchday(Shell& shell)
 
     // The goals of the match, under the controls of the picture.
     auto* goalsCaption = addLabel(QStringLiteral("lblGoalsCaption"),
-                                  QStringLiteral("Τα γκολ του αγώνα"), {}, 274, 3270, 3000, 270);
+                                  QStringLiteral("Τα γκολ του αγώνα"), {}, 274, 3300, 3000, 240);
     goalsCaption->setFont(gameFont(8.25));
     goalsCaption->setStyleSheet(caption);
     goals_ = new QListWidget(this);
@@ -247,11 +247,12 @@ FrmMatchday::FrmMatchday(Shell& shell)
     goals_->setSelectionMode(QAbstractItemView::NoSelection);
     goals_->setFocusPolicy(Qt::NoFocus);
     goals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    goals_->setGridSize(QSize(tw(2050), tw(270)));
+    // Three columns of three lines; more goals than that scroll.
+    goals_->setGridSize(QSize(tw(1980), tw(195)));
     goals_->setStyleSheet(QStringLiteral("QListWidget { color: white; background: rgba(0, 0, 0, "
                                          "150); border: none; border-radius: %1px; }")
                               .arg(tw(60)));
-    place(goals_, 274, 3540, 6172, 570);
+    place(goals_, 274, 3540, 6172, 630);
 
     auto* b38 = addButton(QStringLiteral("b38"),
                           QStringLiteral("Μίλα στον διαιτητή  για να σε  βοηθήσει να κερδίσεις!"),
@@ -366,6 +367,7 @@ void FrmMatchday::showGoals(const MatchView& v) {
                      QString::number(lower)));
         item->setForeground(g.own ? QColor(255, 236, 140) : QColor(235, 235, 235));
         goals_->addItem(item);
+        goals_->scrollToItem(item);
     }
 }
 
