@@ -14,11 +14,12 @@ FrmMainW::FrmMainW(Shell& shell)
       shell_(shell) {
     setBackground(QStringLiteral("Pic/Pic1.jpg"), false);
     // The title picture carries no buttons: these four draw their captions
-    // themselves, in a row over the pitch.
+    // themselves, in a column on the plate the picture keeps for them under
+    // the game's name.
     struct At {
         int x, y, w, h;
     };
-    auto at = [](int i) { return At{240 + i * 2340, 6420, 2100, 555}; };
+    auto at = [](int i) { return At{3300, 3540 + i * 660, 3000, 540}; };
     auto* start = addButton(QStringLiteral("Image3"),
                             QStringLiteral("Έναρξη παιχνιδιού με τις προεπιλεγμένες ομάδες"), {},
                             at(0).x, at(0).y, at(0).w, at(0).h);

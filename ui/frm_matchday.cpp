@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <tuple>
 
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
@@ -17,7 +18,8 @@ namespace zelvoria::ui {
 namespace {
 
 constexpr int kMatchWidth = 6720;
-constexpr int kMatchHeight = 3300;
+// The picture and its controls take the upper 3300; the goal list sits below.
+constexpr int kMatchHeight = 4200;
 // The two rows of the scoreboard in the match picture: the upper and the
 // lower half of its board.
 constexpr int kUpperRowTop = 360;
@@ -68,13 +70,18 @@ void FrmGoal::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void FrmGoal::showEvent(QShowEvent* event) {
+void FrmGoal::placeOver(const QWidget* matchScreen, const QRect& clock) {
+    const QPoint clockTop = matchScreen->mapToGlobal(QPoint(clock.center().x(), clock.top()));
+    QRect frame = frameGeometry();
+    frame.moveCenter(QPoint(clockTop.x(), 0));
+    frame.moveBottom(clockTop.y() - tw(60));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        // Near the top of a small screen it goes below the clock instead.
+        const QRect room = screen->availableGeometry();
+        if (frame.top() < room.top())
+            frame.moveTop(matchScreen->mapToGlobal(clock.bottomLeft()).y() + tw(60));
     }
-    QWidget::showEvent(event);
+    move(frame.topLeft());
 }
 
 // ---------------------------------------------------------- dressing rooms
@@ -125,6 +132,14 @@ void DressingRoomWindow::showEvent(QShowEvent* event) {
         height += text.height() + 7; // 3 + 3 padding and the rule below the line
     }
     list_->setFixedHeight(std::min(height, tw(4380)));
+    // The picture and its button sit in the middle of the height the list takes.
+    const int listBottom = list_->y() + list_->height();
+    const int block = image1_->height() + tw(220) + back_->height();
+    const int top = std::max(tw(780), list_->y() + (listBottom - list_->y() - block) / 2);
+    image1_->move(image1_->x(), top);
+    back_->move(back_->x(), top + image1_->height() + tw(220));
+    // The room is as tall as what it shows.
+    setFixedHeight(std::max(back_->y() + back_->height(), listBottom) + tw(240));
 }
 
 void DressingRoomWindow::showChoice(int line) {
@@ -206,6 +221,38 @@ FrmMatchday::FrmMatchday(Shell& shell)
                       2010, 1900, 375, Qt::AlignCenter);
     for (QLabel* l : {lbltime_, lblTickets_, lblIn_})
         l->setStyleSheet(panel);
+    // Captions over the gate's two boxes.
+    const QString caption = QStringLiteral("color: rgb(255, 236, 170); background: transparent;");
+    for (const auto& [object, text, left] : {std::tuple{"lblTicketsCaption", "Θεατές", 810},
+                                             std::tuple{"lblInCaption", "Είσπραξη", 4010}}) {
+        QLabel* l = addLabel(QString::fromLatin1(object), QString::fromUtf8(text), {}, left, 1740,
+                             1900, 270, Qt::AlignHCenter | Qt::AlignBottom);
+        l->setFont(gameFont(8.25));
+        l->setStyleSheet(caption);
+    }
+
+    // The goals of the match, under the controls of the picture.
+    auto* goalsCaption = addLabel(QStringLiteral("lblGoalsCaption"),
+                                  QStringLiteral("Τα γκολ του αγώνα"), {}, 274, 3300, 3000, 240);
+    goalsCaption->setFont(gameFont(8.25));
+    goalsCaption->setStyleSheet(caption);
+    goals_ = new QListWidget(this);
+    goals_->setObjectName(QStringLiteral("lstGoals"));
+    goals_->setToolTip(QStringLiteral("Τα γκολ του αγώνα: λεπτό, ομάδα και σκορ"));
+    goals_->setAccessibleName(goals_->toolTip());
+    goals_->setFont(gameFont(8.25, false));
+    goals_->setFlow(QListView::LeftToRight);
+    goals_->setWrapping(true);
+    goals_->setResizeMode(QListView::Adjust);
+    goals_->setSelectionMode(QAbstractItemView::NoSelection);
+    goals_->setFocusPolicy(Qt::NoFocus);
+    goals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Three columns of three lines; more goals than that scroll.
+    goals_->setGridSize(QSize(tw(1980), tw(195)));
+    goals_->setStyleSheet(QStringLiteral("QListWidget { color: white; background: rgba(0, 0, 0, "
+                                         "150); border: none; border-radius: %1px; }")
+                              .arg(tw(60)));
+    place(goals_, 274, 3540, 6172, 630);
 
     auto* b38 = addButton(QStringLiteral("b38"),
                           QStringLiteral("Μίλα στον διαιτητή  για να σε  βοηθήσει να κερδίσεις!"),
@@ -292,11 +339,36 @@ void FrmMatchday::draw(const MatchView& v) {
     lblTickets_->setText(qs(v.lblTickets));
     lblIn_->setText(qs(v.lblIn));
     placeRows(v.ownRowOnTop);
+    showGoals(v);
 
     const bool onScreen = isVisible();
+    if (onScreen && v.goalShown && !frmGoal_->isVisible())
+        frmGoal_->placeOver(this, lbltime_->geometry());
     frmGoal_->setVisible(onScreen && v.goalShown);
     frmReflocker_->setVisible(onScreen && v.refereeRoomShown);
     frmAdorders_->setVisible(onScreen && v.ownRoomShown);
+}
+
+void FrmMatchday::showGoals(const MatchView& v) {
+    // Only new goals are added, so the list does not flicker each minute.
+    if (static_cast<std::size_t>(goals_->count()) > v.goals.size()) goals_->clear();
+    const QString own = qs(v.lblfr2), opponent = qs(v.lblfr1);
+    for (std::size_t i = static_cast<std::size_t>(goals_->count()); i < v.goals.size(); ++i) {
+        const GoalLine& g = v.goals[i];
+        // The score as the board shows it: the upper row first.
+        const int upper = v.ownRowOnTop ? g.ownScore : g.opponentScore;
+        const int lower = v.ownRowOnTop ? g.opponentScore : g.ownScore;
+        const QString club = QFontMetrics(goals_->font())
+                                 .elidedText(g.own ? own : opponent, Qt::ElideRight, tw(1150));
+        auto* item = new QListWidgetItem(
+            // One call fills all four places: a club name may hold a '%'.
+            QStringLiteral("%1'  %2  %3–%4")
+                .arg(QString::number(g.minute), club, QString::number(upper),
+                     QString::number(lower)));
+        item->setForeground(g.own ? QColor(255, 236, 140) : QColor(235, 235, 235));
+        goals_->addItem(item);
+        goals_->scrollToItem(item);
+    }
 }
 
 void FrmMatchday::followClock() {

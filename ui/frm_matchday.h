@@ -19,9 +19,12 @@ class FrmGoal final : public QWidget {
     explicit FrmGoal(QWidget* parent);
     void reloadPictures();
 
+    // Where the window stands over the match screen: centred above its
+    // clock, clear of the clock and the goal counts.
+    void placeOver(const QWidget* matchScreen, const QRect& clock);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -104,6 +107,8 @@ class FrmMatchday final : public GameScreen {
     FrmGoal* frmGoal() const { return frmGoal_; }
     FrmReflocker* frmReflocker() const { return frmReflocker_; }
     FrmAdorders* frmAdorders() const { return frmAdorders_; }
+    // The match's goals, one line each: minute, scorer's club, score after.
+    QListWidget* goalList() const { return goals_; }
 
     // The rooms' buttons and lists.
     void leaveRefereeRoom();
@@ -115,6 +120,7 @@ class FrmMatchday final : public GameScreen {
     // Runs a click on the session and brings the screen and its clock up to date.
     template <typename Action> void forward(Action action);
     void draw(const MatchView& view);
+    void showGoals(const MatchView& view);
     void placeRows(bool ownRowOnTop);
 
     Shell& shell_;
@@ -127,6 +133,7 @@ class FrmMatchday final : public GameScreen {
     QLabel* lblfr4_ = nullptr;
     QLabel* lblTickets_ = nullptr;
     QLabel* lblIn_ = nullptr;
+    QListWidget* goals_ = nullptr;
     FrmGoal* frmGoal_ = nullptr;
     FrmReflocker* frmReflocker_ = nullptr;
     FrmAdorders* frmAdorders_ = nullptr;

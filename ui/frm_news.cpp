@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/results/newspaper.h"
 #include "ui/shell.h"
@@ -37,8 +39,9 @@ int raisedTop(FrontLayout layout) {
 
 // The largest size up to the page's own that lets the whole text stand in
 // the label, wrapped at its width: a long headline never loses its end.
-void fitText(QLabel* label, double points) {
-    QFont font = gameFont(points, true);
+void fitText(QLabel* label, double points, bool bold) {
+    QFont font = gameFont(points, bold);
+    font.setFamily(QStringLiteral("DejaVu Serif"));
     const QRect room(QPoint(0, 0), label->contentsRect().size());
     const int flags = static_cast<int>(label->alignment()) | Qt::TextWordWrap;
     for (int pixels = font.pixelSize(); pixels > 6; --pixels) {
@@ -49,7 +52,53 @@ void fitText(QLabel* label, double points) {
     label->setFont(font);
 }
 
+// What a front page is about, for its photo.
+enum class Subject { Win, Defeat, Draw, Referee, Fans, Money, Ground };
+
+Subject subjectOf(int page) {
+    switch (page) {
+    case headline::FixedWin:
+    case headline::EasyWin:
+    case headline::CleanWin:
+        return Subject::Win;
+    case headline::FixedDrawOrLoss:
+    case headline::LosingStreak:
+    case headline::Defeat:
+        return Subject::Defeat;
+    case headline::GoallessDraw:
+    case headline::ScoreDraw:
+        return Subject::Draw;
+    case headline::BoughtReferee:
+    case headline::BoughtRefereeFailed:
+        return Subject::Referee;
+    case headline::FixedLossFansRevolt:
+    case headline::PitchInvasion:
+        return Subject::Fans;
+    case headline::MoneyTrouble:
+    case headline::MoneyTroubleNow:
+        return Subject::Money;
+    default:
+        return Subject::Ground;
+    }
+}
+
 } // namespace
+
+int pressPhoto(int page, int drawn) {
+    // The photos of each subject, as the generator draws them.
+    static const std::vector<int> photos[] = {
+        {1, 2, 14, 18}, // win: the scorer's team-mates, the net, the knee slide, to the fans
+        {5, 9, 12},     // defeat: the bench, on his knees, the emptying stand
+        {7, 8, 15},     // draw: the heading duel, the penalty saved, the captains
+        {3, 20, 16},    // referee: surrounded, the envelope, escorted off
+        {4, 10, 19},    // fans: the flares, on the pitch, the police line
+        {6, 13},        // money: the press conference, the directors' box
+        {11, 17},       // the ground: the packed stand, the ground at night
+    };
+    const std::vector<int>& set = photos[static_cast<int>(subjectOf(page))];
+    const int k = std::max(drawn, 1) - 1;
+    return set[static_cast<std::size_t>(k) % set.size()];
+}
 
 FrmNews::FrmNews(Shell& shell)
     : GameScreen(QStringLiteral("frmNews"), QString(), kWidth, kHeight, Kind::Frameless),
@@ -65,7 +114,7 @@ FrmNews::FrmNews(Shell& shell)
     lblFrontp_ = addLabel(QStringLiteral("lblFrontp"), {}, {}, 0, kHeadlineTop, 5565, 2055,
                           Qt::AlignHCenter | Qt::AlignTop);
     lblFrontp2_ = addLabel(QStringLiteral("lblFrontp2"), {}, {}, 2880, kArticleDesignTop, 2775,
-                           1815, Qt::AlignHCenter | Qt::AlignTop);
+                           1815, Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* l : {lblFrontp_, lblFrontp2_}) {
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
@@ -79,6 +128,7 @@ FrmNews::FrmNews(Shell& shell)
     command1_->setToolTip(QStringLiteral("Επιστροφή"));
     command1_->setAccessibleName(QStringLiteral("Επιστροφή"));
     command1_->setFont(gameFont(8.25));
+    command1_->setCursor(Qt::PointingHandCursor);
     place(command1_, 2520, 4875, 855, 375);
     setEscapeButton(command1_);
     connect(command1_, &QAbstractButton::clicked, this, [this] { closePage(); });
@@ -91,6 +141,7 @@ QLabel* FrmNews::label(const QString& name) const {
 void FrmNews::reloadPictures() {
     GameScreen::reloadPictures();
     image1_->setPixmap(loadPicture(QStringLiteral("Pic/Pic18.bmp"), image1_->size()));
+    command1_->setStyleSheet(skinButtonStyle());
 }
 
 void FrmNews::open() {
@@ -106,13 +157,16 @@ void FrmNews::open() {
 
     lblFrontp_->setText(qs(page.headline));
     lblFrontp2_->setText(qs(page.article));
-    fitText(lblFrontp_, page.headlinePoints > 0 ? page.headlinePoints : 24);
-    fitText(lblFrontp2_, page.articlePoints > 0 ? page.articlePoints : kArticlePoints);
+    fitText(lblFrontp_, page.headlinePoints > 0 ? page.headlinePoints : 24, true);
+    // The article in the paper's body type: regular weight, ranged left.
+    fitText(lblFrontp2_, page.articlePoints > 0 ? page.articlePoints : kArticlePoints, false);
 
     fotog_ = page.photo;
+    photo_ = fotog_ > 0 ? pressPhoto(shell_.game().s.Page, fotog_) : 0;
     image2_->setPixmap(
-        fotog_ > 0 ? loadPicture(QStringLiteral("Pic/Foto%1.jpg").arg(fotog_), image2_->size())
+        photo_ > 0 ? loadPicture(QStringLiteral("Pic/Foto%1.jpg").arg(photo_), image2_->size())
                    : QPixmap());
+    update();
     command1_->raise();
     show();
     raise();
@@ -139,8 +193,26 @@ void FrmNews::keyPressEvent(QKeyEvent* event) {
 void FrmNews::paintEvent(QPaintEvent* event) {
     GameScreen::paintEvent(event);
     QPainter p(this);
+    // Newsprint, the page's edge, and the rules of a front page: a double
+    // rule under the headline, a column rule between photo and article, a
+    // frame round the photo.
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int below = std::min(image2_->y(), lblFrontp2_->y()) - tw(25);
+    const int thick = std::max(2, tw(30));
+    p.fillRect(QRect(tw(120), below - thick - tw(20), width() - 2 * tw(120), thick),
+               QColor(25, 25, 25));
+    p.fillRect(QRect(tw(120), below, width() - 2 * tw(120), std::max(1, tw(10))),
+               QColor(25, 25, 25));
+    const int column = lblFrontp2_->x() + tw(60);
+    p.fillRect(
+        QRect(column, lblFrontp2_->y() + tw(40), std::max(1, tw(10)), image2_->height() - tw(80)),
+        QColor(120, 120, 120));
+    if (!image2_->pixmap().isNull()) {
+        p.setPen(QPen(QColor(20, 20, 20), std::max(1, tw(15))));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(image2_->geometry().adjusted(-1, -1, 0, 0));
+    }
 }
 
 } // namespace zelvoria::ui

@@ -8,6 +8,11 @@ namespace zelvoria::ui {
 
 class Shell;
 
+// The press photo (1..20) a front page prints: one that shows what the
+// headline is about, a win, a defeat, a draw, the referee, the fans, the
+// money or the ground, picked among those by the week's drawn number 1..20.
+int pressPhoto(int page, int drawn);
+
 // The newspaper after a league match: the masthead, the headline, the press
 // photo and the article of the front page the results have written, and the
 // button that closes it and lets the week's follow-ups run.
@@ -22,8 +27,10 @@ class FrmNews final : public GameScreen {
 
     QLabel* label(const QString& name) const;
     QPushButton* command1() const { return command1_; }
-    // The number of the press photo on the page (0 before the first).
+    // The number drawn for the press photo (0 before the first).
     int fotog() const { return fotog_; }
+    // The press photo on the page, "Foto<n>.jpg" (0 before the first).
+    int photo() const { return photo_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +47,7 @@ class FrmNews final : public GameScreen {
     QLabel* lblFrontp2_ = nullptr;
     QPushButton* command1_ = nullptr;
     int fotog_ = 0;
+    int photo_ = 0;
     bool closing_ = false;
 };
 

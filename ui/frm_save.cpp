@@ -14,10 +14,6 @@ SlotScreen::SlotScreen(Shell& shell, const QString& name, const QString& caption
         option->setObjectName(QStringLiteral("Option%1").arg(k));
         option->setToolTip(optionTip);
         option->setFont(gameFont());
-        option->setStyleSheet(
-            QStringLiteral("QRadioButton { color: white; } "
-                           "QRadioButton::indicator { width: %1px; height: %1px; }")
-                .arg(tw(195)));
         place(option, 300, top, 660, 375);
         auto* text = new QLineEdit(this);
         text->setObjectName(QStringLiteral("Text%1").arg(k));
@@ -30,6 +26,12 @@ SlotScreen::SlotScreen(Shell& shell, const QString& name, const QString& caption
         texts_[static_cast<std::size_t>(k - 1)] = text;
         connect(option, &QRadioButton::clicked, this, [this, k] { slotChosen(k); });
     }
+}
+
+void SlotScreen::reloadPictures() {
+    GameScreen::reloadPictures();
+    for (QRadioButton* option : options_)
+        option->setStyleSheet(optionStyle());
 }
 
 void SlotScreen::showSlots() {

@@ -23,6 +23,7 @@ class SlotScreen : public GameScreen {
     int choise() const { return slotModel().choise(); }
     QRadioButton* option(int slot) const { return options_[static_cast<std::size_t>(slot - 1)]; }
     QLineEdit* text(int slot) const { return texts_[static_cast<std::size_t>(slot - 1)]; }
+    void reloadPictures() override;
 
   protected:
     // Shows the screen with the model's descriptions.

@@ -60,11 +60,10 @@ FrmWelcome::FrmWelcome(Shell& shell)
                                   "τα λεφτά τόσο μεγαλώνει και ο κίνδυνος!");
         option->setToolTip(tip);
         option->setAccessibleName(qs(kProfessions[i].income.dotted()));
-        option->setStyleSheet(
-            QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(tw(195)));
-        // Rows fill the picture below its heading (17 %), a fifth of the rest each.
+        // Rows fill the picture below its heading (17 %), a fifth of the rest each;
+        // the button stands inside the row's frame, left of the profession's name.
         const int rowTop = 780 + 510 + static_cast<int>(i) * 498;
-        place(option, 2760, rowTop + 120, 255, 255);
+        place(option, 2895, rowTop + 121, 255, 255);
         jobGroup->addButton(option);
         professions_[i] = option;
         connect(option, &QRadioButton::clicked, this,
@@ -77,10 +76,7 @@ FrmWelcome::FrmWelcome(Shell& shell)
                                       "someone, but be carefull. You will pay more fines for "
                                       "your bad temper!"));
     temper->setFont(gameFont());
-    temper->setStyleSheet(
-        QStringLiteral("QGroupBox { color: white; } QRadioButton { color: white; } "
-                       "QRadioButton::indicator { width: %1px; height: %1px; }")
-            .arg(tw(195)));
+    temper_ = temper;
     place(temper, 7440, 780, 1800, 1830);
     auto* temperGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < kTempers.size(); ++i) {
@@ -127,6 +123,10 @@ void FrmWelcome::load() {
 
 void FrmWelcome::reloadPictures() {
     GameScreen::reloadPictures();
+    // The options take the trim of the skin the pictures come from.
+    temper_->setStyleSheet(QStringLiteral("QGroupBox { color: white; } ") + optionStyle());
+    for (QRadioButton* option : professions_)
+        option->setStyleSheet(optionStyle());
     professionsPicture_->setPixmap(
         loadPicture(QStringLiteral("Pic/Pic13.bmp"), professionsPicture_->size()));
     showFace();

@@ -36,6 +36,7 @@ class FrmWelcome final : public GameScreen {
     QLineEdit* txtPlay_;
     std::array<QRadioButton*, 5> professions_{};
     std::array<QRadioButton*, 3> tempers_{};
+    QWidget* temper_ = nullptr; // the temper frame
 };
 
 } // namespace zelvoria::ui

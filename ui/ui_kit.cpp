@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/paths.h"
@@ -273,6 +274,74 @@ QString goldOptionStyle() {
         .arg(tw(75))
         .arg(tw(195) / 2 + std::max(1, tw(25)))
         .arg(std::max(1, tw(25)));
+}
+
+QColor skinAccent(const QString& folder) {
+    // The trim of each skin's pictures: rust, brass, sky blue, old gold,
+    // teal and gold, from the run-down ground to the grand club.
+    static const QColor accents[6] = {QColor(0xe0, 0x82, 0x3c), QColor(0xd9, 0xc0, 0x5a),
+                                      QColor(0x8c, 0xc4, 0xff), QColor(0xe0, 0xb0, 0x55),
+                                      QColor(0x3f, 0xd0, 0xc4), QColor(0xf2, 0xcd, 0x63)};
+    const int level = folder.right(1).toInt();
+    return accents[std::clamp(level, 1, 6) - 1];
+}
+
+QString skinButtonStyle() {
+    struct Look {
+        const char *frame, *face, *faceLow, *ink, *family;
+        bool italic;
+        int radius; // logical pixels
+    };
+    // The faces of the skins' picture buttons: plank, painted sign, enamel,
+    // lacquer, brushed metal and black glass.
+    static const Look looks[6] = {
+        {"#32230f", "#9c7a55", "#6e5033", "#f4e9d0", "DejaVu Serif Condensed", false, 0},
+        {"#c9b458", "#3d6b47", "#22452d", "#f7f0c8", "DejaVu Serif", false, 4},
+        {"#e8eef6", "#3a6fb8", "#1b3f78", "#ffffff", "DejaVu Sans", false, 5},
+        {"#d4a24c", "#8e1f35", "#550c1d", "#fff3d6", "DejaVu Serif Condensed", true, 6},
+        {"#3fd0c4", "#6c7a82", "#2d363c", "#ffffff", "DejaVu Sans Condensed", false, 7},
+        {"#e6c15a", "#262634", "#05050a", "#ffe9a8", "DejaVu Sans", false, 8},
+    };
+    const int level = std::clamp(skinFolder().right(1).toInt(), 1, 6);
+    const Look& l = looks[level - 1];
+    const QColor face(QString::fromLatin1(l.face));
+    return QStringLiteral(
+               "QPushButton { color: %1; border: %2px solid %3; border-radius: %4px; "
+               "font-family: '%5'; font-style: %6; font-weight: bold; "
+               "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %7, "
+               "stop: 0.5 %8, stop: 1 %9); padding: 0px; } "
+               "QPushButton:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+               "stop: 0 %10, stop: 1 %8); } "
+               "QPushButton:pressed { background: %9; } "
+               "QPushButton:focus { outline: none; }")
+        .arg(QString::fromLatin1(l.ink))
+        .arg(std::max(1, tw(20)))
+        .arg(QString::fromLatin1(l.frame))
+        .arg(static_cast<int>(l.radius * scale()))
+        .arg(QString::fromLatin1(l.family),
+             l.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
+             face.lighter(level >= 5 ? 135 : 118).name(), face.name(),
+             QString::fromLatin1(l.faceLow), face.lighter(150).name());
+}
+
+QString optionStyle(const QString& textColor) {
+    const QColor accent = skinAccent(skinFolder());
+    const QColor core = accent.lighter(150);
+    const int size = tw(195);
+    const int border = std::max(2, tw(30));
+    return QStringLiteral(
+               "QRadioButton { color: %5; background: transparent; spacing: %2px; } "
+               "QRadioButton::indicator { width: %1px; height: %1px; border-radius: %3px; "
+               "border: %4px solid %6; background: rgb(12, 14, 18); } "
+               "QRadioButton::indicator:hover { border-color: %7; } "
+               "QRadioButton::indicator:checked { border-color: %7; background: "
+               "qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.45, fy: 0.4, "
+               "stop: 0 %7, stop: 0.35 %8, stop: 0.74 %6, stop: 0.8 rgb(12, 14, 18)); }")
+        .arg(size)
+        .arg(tw(75))
+        .arg(size / 2 + border)
+        .arg(border)
+        .arg(textColor, accent.name(), QColor(Qt::white).name(), core.name());
 }
 
 } // namespace zelvoria::ui

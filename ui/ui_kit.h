@@ -44,6 +44,16 @@ void fitLine(QLabel* label, const QString& text, double points, bool bold = true
 // Option buttons drawn as gold rings, filled when chosen, so that they show
 // on the dark money screens at any scale.
 QString goldOptionStyle();
+// Option buttons in the colours of the current skin: a ring of the skin's
+// trim colour on a dark well, and a large filled dot with a light core when
+// chosen, so that the choice reads at a glance on any backdrop and scale.
+// The caption takes `textColor`.
+QString optionStyle(const QString& textColor = QStringLiteral("white"));
+// The trim colour of a skin folder ("Button1".."Button6").
+QColor skinAccent(const QString& folder);
+// A push button drawn like the picture buttons of the current skin: its
+// face gradient, frame, caption colour and typeface.
+QString skinButtonStyle();
 
 inline QString qs(const std::string& text) {
     return QString::fromStdString(text);

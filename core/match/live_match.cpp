@@ -131,6 +131,8 @@ void LiveMatch::tick() {
         if (lastIncident_.goal != Goal::None) {
             showScores();
             view_.goalShown = true;
+            view_.goals.push_back(
+                {minute_, lastIncident_.goal == Goal::For, g_.s.myscor, g_.s.vsscor});
         }
         changed();
     }

@@ -2,12 +2,22 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/match/dressing_rooms.h"
 #include "core/match/incidents.h"
 
 namespace zelvoria {
+
+// One goal of the match as the goal list shows it: the minute it fell, whose
+// it was and the score it made.
+struct GoalLine {
+    int minute = 0;
+    bool own = false; // scored by the president's club
+    int ownScore = 0;
+    int opponentScore = 0;
+};
 
 // What the live match screen shows, as plain data for the screen to draw.
 // Labels hold exactly the text the screen puts in them.
@@ -23,6 +33,7 @@ struct MatchView {
     bool goalShown = false;        // the goal window frmGoal
     bool refereeRoomShown = false; // frmReflocker
     bool ownRoomShown = false;     // frmAdorders
+    std::vector<GoalLine> goals;   // the goals so far, in the order they fell
 };
 
 // The procedures the match calls out to. The standard set runs the week

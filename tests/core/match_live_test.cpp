@@ -365,6 +365,43 @@ TEST(LiveMatch, ScoreLabelsAreRefreshedAtEveryIncident) {
     EXPECT_FALSE(f.match.view().goalShown);
 }
 
+TEST(LiveMatch, GoalListHoldsEachGoalsMinuteSideAndScoreAfter) {
+    MatchFixture f;
+    f.start(10);
+    f.playTo(41);
+    f.g.s.Bribe = 1; // the bought referee's goal for the club at minute 42
+    f.playTo(42);
+    f.g.s.Bribe = 0;
+    ASSERT_EQ(f.match.view().goals.size(), 1u);
+    const GoalLine first = f.match.view().goals[0];
+    EXPECT_EQ(first.minute, 42);
+    EXPECT_TRUE(first.own);
+    EXPECT_EQ(first.ownScore, 1);
+    EXPECT_EQ(first.opponentScore, 0);
+
+    // A score changed behind the match's back at a quiet incident is no goal.
+    f.playTo(60);
+    const std::size_t before = f.match.view().goals.size();
+    f.g.s.myscor += 1;
+    f.playTo(90);
+    EXPECT_EQ(f.match.view().goals.size(), before);
+
+    // The next match starts with an empty list.
+    f.g.s.myscor = 0;
+    f.g.s.vsscor = 0;
+    f.start(1);
+    EXPECT_TRUE(f.match.view().goals.empty());
+    f.playTo(86);
+    f.rnd.script = {0.5, 0.65}; // goal 1, D10 = 7: the late goal against
+    f.playTo(87);
+    ASSERT_EQ(f.match.view().goals.size(), 1u);
+    const GoalLine late = f.match.view().goals[0];
+    EXPECT_EQ(late.minute, 87);
+    EXPECT_FALSE(late.own);
+    EXPECT_EQ(late.ownScore, 0);
+    EXPECT_EQ(late.opponentScore, 1);
+}
+
 TEST(LiveMatch, StandardHooksRunTheGateTheCrowdCycleAndResultProcessing) {
     SeededRandom rnd(3);
     MatchHost host;

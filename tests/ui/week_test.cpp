@@ -403,5 +403,62 @@ TEST(Newspaper, EveryFrontPageFitsItsLabels) {
     }
 }
 
+TEST(LeagueWeek, GoalListShowsEachGoalsMinuteSideAndScoreAfter) {
+    Week w;
+    GameState& s = w.s();
+    w.expectKickOff();
+    w.boxes.expect(QStringLiteral("Ημίχρονο."), kOk);
+    clickButton(w.main(), QStringLiteral("b16"));
+    FrmMatchday* md = w.matchday();
+    ASSERT_TRUE(w.reachHalfTime());
+    // A far stronger club with a large win bonus: the second half's
+    // incidents give it goals.
+    s.mystr = 400;
+    s.Prim = Money(20'000'000);
+
+    QStringList shown;
+    std::vector<GoalLine> goals;
+    bool ownOnTop = false;
+    QString own, opponent, ownGoals, opponentGoals;
+    w.boxes.expect(QStringLiteral("Τέλος του ματς."), kOk, [&] {
+        // The last minute on the screen, before it goes.
+        for (int row = 0; row < md->goalList()->count(); ++row)
+            shown << md->goalList()->item(row)->text();
+        goals = md->match()->view().goals;
+        ownOnTop = md->match()->view().ownRowOnTop;
+        own = labelText(md, "lblfr2");
+        opponent = labelText(md, "lblfr1");
+        ownGoals = labelText(md, "lblfr4");
+        opponentGoals = labelText(md, "lblfr3");
+        EXPECT_TRUE(md->goalList()->isVisible());
+    });
+    clickButton(md, QStringLiteral("b43"));
+    ASSERT_TRUE(waitUntil([&w] { return w.news()->isVisible(); }));
+    ASSERT_TRUE(w.boxes.done());
+
+    ASSERT_FALSE(goals.empty());
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(goals.size()));
+    // The last goal made the final score on the board.
+    EXPECT_EQ(QString::number(goals.back().ownScore), ownGoals);
+    EXPECT_EQ(QString::number(goals.back().opponentScore), opponentGoals);
+    int lastMinute = 0;
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        const GoalLine& g = goals[i];
+        SCOPED_TRACE(shown[static_cast<qsizetype>(i)].toStdString());
+        EXPECT_GE(g.minute, lastMinute);
+        lastMinute = g.minute;
+        // Each goal adds one to the score of the match, which began at 0-0.
+        EXPECT_EQ(g.ownScore + g.opponentScore, static_cast<int>(i) + 1);
+        // Minute, the scorer's club and the score after, upper row first.
+        const int upper = ownOnTop ? g.ownScore : g.opponentScore;
+        const int lower = ownOnTop ? g.opponentScore : g.ownScore;
+        EXPECT_TRUE(
+            shown[static_cast<qsizetype>(i)].startsWith(QStringLiteral("%1'").arg(g.minute)));
+        EXPECT_TRUE(shown[static_cast<qsizetype>(i)].contains(g.own ? own : opponent));
+        EXPECT_TRUE(shown[static_cast<qsizetype>(i)].endsWith(
+            QStringLiteral("%1–%2").arg(upper).arg(lower)));
+    }
+}
+
 } // namespace
 } // namespace zelvoria::ui::test

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -164,48 +165,189 @@ const Face kFaces[6] = {
 
 // ---------------------------------------------------------------- scenes
 
+// The title: a stadium at night under its floodlights, the pitch running
+// away from the viewer, the name of the game above it and a dark plate in
+// the middle of the lower half where the title screen puts its menu.
 void drawTitle(QPainter& p, const QSizeF& size) {
     Rng rng("title");
+    const double w = size.width(), h = size.height();
     const QRectF r = area(size);
-    verticalGradient(p, r, QColor(5, 10, 35), QColor(20, 30, 70));
-    // Stars above the ground.
+
+    // The night sky, lighter where the floodlights haze it.
+    verticalGradient(p, r, QColor(3, 6, 22), QColor(24, 34, 72));
     p.setPen(Qt::NoPen);
-    for (int k = 0; k < 120; ++k) {
-        p.setBrush(QColor(255, 255, 255, 60 + rng.below(150)));
-        p.drawEllipse(QPointF(rng.range(0, size.width()), rng.range(0, size.height() * 0.35)), 0.7,
-                      0.7);
+    for (int k = 0; k < 140; ++k) {
+        p.setBrush(QColor(255, 255, 255, 40 + rng.below(160)));
+        const double d = rng.range(0.5, 1.1);
+        p.drawEllipse(QPointF(rng.range(0, w), rng.range(0, h * 0.3)), d, d);
     }
-    // The floodlit ground in the lower half (the grand arena).
-    QRectF ground(0, size.height() * 0.38, size.width(), size.height() * 0.62);
-    QLinearGradient g(0, ground.top(), 0, ground.bottom());
-    g.setColorAt(0, QColor(25, 25, 40));
-    g.setColorAt(0.45, QColor(40, 30, 45));
-    g.setColorAt(0.46, QColor(30, 110, 45));
-    g.setColorAt(1, QColor(20, 80, 30));
-    p.fillRect(ground, g);
-    for (int k = 0; k < 700; ++k) {
-        p.setBrush(QColor(160 + rng.below(90), 160 + rng.below(90), 160 + rng.below(90), 180));
-        p.drawEllipse(QPointF(rng.range(0, size.width()),
-                              rng.range(ground.top() + 4, ground.top() + ground.height() * 0.44)),
-                      1.2, 1.2);
+
+    // The pitch in perspective: across u (0 left touchline, 1 right), along
+    // v (0 near goal line, 1 far goal line); depth grows towards the far end.
+    const double horizon = h * 0.38;
+    const double nearY = h * 1.08, farY = h * 0.52;
+    const double k = nearY - horizon;
+    const double farDepth = k / (farY - horizon);
+    const double halfWidth = w * 0.74;
+    auto at = [&](double u, double v) {
+        const double z = 1.0 + v * (farDepth - 1.0);
+        return QPointF(w * 0.5 + (u - 0.5) * 2.0 * halfWidth / z, horizon + k / z);
+    };
+
+    // The stands: a bowl of dark tiers around the pitch, full of people.
+    const double standTop = h * 0.31;
+    QLinearGradient stand(0, standTop, 0, h);
+    stand.setColorAt(0, QColor(34, 30, 44));
+    stand.setColorAt(0.3, QColor(46, 40, 54));
+    stand.setColorAt(1, QColor(22, 20, 28));
+    p.fillRect(QRectF(0, standTop, w, h - standTop), stand);
+    // Tier lines that bend round the pitch.
+    for (int t = 0; t < 14; ++t) {
+        const double y = standTop + (farY - standTop) * (t + 0.5) / 14.0;
+        QPainterPath tier;
+        tier.moveTo(0, y + (t + 1) * h * 0.02);
+        tier.quadTo(w * 0.5, y - h * 0.015, w, y + (t + 1) * h * 0.02);
+        p.setPen(QPen(QColor(70, 64, 80, 120), 0.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tier);
     }
-    for (int k = 0; k < 4; ++k) {
-        const QPointF lamp(size.width() * (0.08 + 0.28 * k), size.height() * 0.3);
-        QRadialGradient glow(lamp, size.width() * 0.12);
-        glow.setColorAt(0, QColor(255, 250, 220, 200));
-        glow.setColorAt(1, QColor(255, 250, 220, 0));
+    p.setPen(Qt::NoPen);
+    // The crowd: small heads and shirts, brighter towards the lit pitch.
+    const QColor shirts[] = {QColor(200, 40, 50),  QColor(240, 240, 240), QColor(40, 80, 180),
+                             QColor(230, 190, 60), QColor(60, 150, 80),   QColor(150, 150, 160)};
+    for (int n = 0; n < 5200; ++n) {
+        const double x = rng.range(0, w);
+        const double y = rng.range(standTop + 2, h);
+        const double depth = (y - standTop) / (h - standTop);
+        const double d = 0.7 + depth * 1.6;
+        QColor c = shirts[rng.below(6)];
+        const int light = 55 + static_cast<int>(rng.range(0, 35));
+        c = QColor(c.red() * light / 100, c.green() * light / 100, c.blue() * light / 100);
+        p.setBrush(c);
+        p.drawEllipse(QPointF(x, y), d, d * 0.9);
+    }
+    // Flags and scarves held up here and there.
+    for (int n = 0; n < 14; ++n) {
+        const QPointF f(rng.range(0, w), rng.range(standTop + h * 0.03, farY - h * 0.01));
+        for (int s = 0; s < 4; ++s) {
+            p.setBrush(s % 2 ? QColor(190, 30, 40, 210) : QColor(235, 235, 235, 210));
+            p.drawRect(QRectF(f.x() + s * w * 0.006, f.y(), w * 0.006, h * 0.008));
+        }
+    }
+
+    // The roof along the far stand.
+    QPainterPath roof;
+    roof.moveTo(0, standTop + h * 0.035);
+    roof.quadTo(w * 0.5, standTop - h * 0.03, w, standTop + h * 0.035);
+    roof.lineTo(w, standTop + h * 0.015);
+    roof.quadTo(w * 0.5, standTop - h * 0.05, 0, standTop + h * 0.015);
+    roof.closeSubpath();
+    p.setBrush(QColor(12, 12, 20));
+    p.drawPath(roof);
+
+    // The grass: mowing stripes across the pitch, a margin round it.
+    QPolygonF margin({at(-0.08, -0.05), at(1.08, -0.05), at(1.08, 1.06), at(-0.08, 1.06)});
+    p.setBrush(QColor(28, 92, 40));
+    p.drawPolygon(margin);
+    for (int s = 0; s < 14; ++s) {
+        const double v0 = s / 14.0, v1 = (s + 1) / 14.0;
+        QPolygonF band({at(-0.08, v0), at(1.08, v0), at(1.08, v1), at(-0.08, v1)});
+        p.setBrush(s % 2 ? QColor(48, 138, 58) : QColor(40, 122, 50));
+        p.drawPolygon(band);
+    }
+    // The lines.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(245, 245, 240, 230), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(QPolygonF({at(0, 0), at(1, 0), at(1, 1), at(0, 1)}));
+    p.drawLine(at(0, 0.5), at(1, 0.5));
+    auto ring = [&](double cu, double cv, double ru, double rv, double from, double to) {
+        QPolygonF arc;
+        for (int i = 0; i <= 72; ++i) {
+            const double a = from + (to - from) * i / 72.0;
+            arc << at(cu + ru * std::cos(a), cv + rv * std::sin(a));
+        }
+        p.drawPolyline(arc);
+    };
+    const double ru = 9.15 / 68.0, rv = 9.15 / 105.0;
+    ring(0.5, 0.5, ru, rv, 0, 2 * M_PI);
+    for (double end : {0.0, 1.0}) {
+        const double dir = end == 0.0 ? 1.0 : -1.0;
+        const double box = 16.5 / 105.0, small = 5.5 / 105.0;
+        p.drawPolyline(QPolygonF({at(0.204, end), at(0.204, end + dir * box),
+                                  at(0.796, end + dir * box), at(0.796, end)}));
+        p.drawPolyline(QPolygonF({at(0.408, end), at(0.408, end + dir * small),
+                                  at(0.592, end + dir * small), at(0.592, end)}));
+        ring(0.5, end + dir * 11.0 / 105.0, ru, rv, end == 0.0 ? 0.93 : M_PI + 0.93,
+             end == 0.0 ? M_PI - 0.93 : 2 * M_PI - 0.93);
+    }
+    // The far goal: posts and crossbar rising from the far line, the net behind.
+    {
+        const QPointF l = at(0.446, 1), rr = at(0.554, 1);
+        const double post = (rr.x() - l.x()) * 0.33;
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.setPen(QPen(QColor(250, 250, 250), 1.2));
+        p.drawRect(QRectF(l.x(), l.y() - post, rr.x() - l.x(), post));
+    }
+    // The centre spot and the ball on it.
+    drawBall(p, at(0.5, 0.5) - QPointF(0, 2.2), 2.4);
+
+    // Floodlight towers at the corners, their lamps and their light.
+    p.setPen(Qt::NoPen);
+    const double towers[4] = {0.04, 0.2, 0.8, 0.96};
+    for (double tx : towers) {
+        // The corner masts rise high; the inner lamps stand on the roof.
+        const double top = tx < 0.1 || tx > 0.9 ? h * 0.07 : h * 0.28;
+        const QPointF lamp(w * tx, top);
+        // The beam onto the pitch.
+        QPolygonF beam({lamp + QPointF(-w * 0.035, 0), lamp + QPointF(w * 0.035, 0),
+                        at(tx < 0.5 ? 0.62 : 0.38, 0.35), at(tx < 0.5 ? 0.25 : 0.75, 0.8)});
+        QLinearGradient bg(lamp, at(0.5, 0.5));
+        bg.setColorAt(0, QColor(255, 250, 225, 70));
+        bg.setColorAt(1, QColor(255, 250, 225, 0));
+        p.setBrush(bg);
+        p.drawPolygon(beam);
+        // The mast.
+        p.setBrush(QColor(30, 30, 38));
+        p.drawPolygon(QPolygonF({lamp + QPointF(-2.2, 6), lamp + QPointF(2.2, 6),
+                                 QPointF(lamp.x() + 4, standTop + h * 0.02),
+                                 QPointF(lamp.x() - 4, standTop + h * 0.02)}));
+        // The halo and the bank of lamps.
+        QRadialGradient glow(lamp, w * 0.11);
+        glow.setColorAt(0, QColor(255, 252, 230, 210));
+        glow.setColorAt(0.25, QColor(255, 245, 200, 90));
+        glow.setColorAt(1, QColor(255, 245, 200, 0));
         p.setBrush(glow);
-        p.drawEllipse(lamp, size.width() * 0.12, size.width() * 0.12);
+        p.drawEllipse(lamp, w * 0.11, w * 0.11);
+        p.setBrush(QColor(40, 40, 48));
+        const QRectF bank(lamp.x() - w * 0.03, lamp.y() - h * 0.022, w * 0.06, h * 0.044);
+        p.drawRect(bank);
+        p.setBrush(QColor(255, 255, 240));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 5; ++col)
+                p.drawEllipse(QPointF(bank.left() + bank.width() * (col + 0.5) / 5,
+                                      bank.top() + bank.height() * (row + 0.5) / 3),
+                              bank.width() * 0.07, bank.height() * 0.12);
     }
-    // Logo.
-    const QRectF logo(0, size.height() * 0.06, size.width(), size.height() * 0.22);
-    drawFittedOutlined(p, logo, QStringLiteral("ZELVORIA"), font(kSerif, 96), 96,
+
+    addVignette(p, r, 150);
+
+    // The name of the game and what the player is.
+    const QRectF logo(0, h * 0.035, w, h * 0.2);
+    drawFittedOutlined(p, logo, QStringLiteral("ZELVORIA"), font(kSerif, 100), 100,
                        QColor(242, 205, 99), QColor(0, 0, 0));
-    drawFittedOutlined(p, QRectF(0, logo.bottom(), size.width(), size.height() * 0.07),
-                       QStringLiteral("Πρόεδρος ποδοσφαιρικής ομάδας"), font(kSans, 26), 26,
+    drawFittedOutlined(p, QRectF(0, logo.bottom() - h * 0.01, w, h * 0.065),
+                       QStringLiteral("Πρόεδρος ποδοσφαιρικής ομάδας"), font(kSans, 24), 24,
                        QColor(255, 255, 255), QColor(0, 0, 0));
-    drawBall(p, QPointF(size.width() * 0.5, size.height() * 0.8), size.height() * 0.08);
-    addVignette(p, r, 160);
+
+    // The plate behind the menu (the screen's four buttons, 3000 × 540
+    // twips each, from 3540 down in steps of 660).
+    const QRectF plate(twips(4800 - 1650), twips(3330), twips(3300), twips(2820));
+    QPainterPath platePath;
+    platePath.addRoundedRect(plate, 8, 8);
+    p.fillPath(platePath, QColor(5, 8, 20, 165));
+    p.setPen(QPen(QColor(242, 205, 99, 170), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(platePath);
 }
 
 void drawDressingRoom(QPainter& p, const QSizeF& size, bool referee) {
@@ -1045,14 +1187,14 @@ void drawLoanBoard(QPainter& p, const QSizeF& size) {
 
 // ---------------------------------------------------------------- press photos
 
-// Newspaper photographs: black and white with a warm tint and grain.
 // Newspaper photographs are black and white, every other one sepia-toned.
 // The scene is painted into its own image first so it can be toned per pixel.
 QImage tonePhoto(QImage scene, bool sepia) {
     for (int y = 0; y < scene.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(scene.scanLine(y));
         for (int x = 0; x < scene.width(); ++x) {
-            const int grey = qGray(line[x]);
+            // A little more contrast than the scene, as the press prints it.
+            const int grey = std::clamp((qGray(line[x]) - 128) * 118 / 100 + 128, 0, 255);
             line[x] = sepia ? qRgb(std::min(255, grey * 110 / 100), grey, grey * 82 / 100)
                             : qRgb(grey, grey, grey);
         }
@@ -1060,188 +1202,421 @@ QImage tonePhoto(QImage scene, bool sepia) {
     return scene;
 }
 
-void photoPitch(QPainter& p, const QSizeF& size, double horizon) {
-    verticalGradient(p, QRectF(0, 0, size.width(), size.height() * horizon), QColor(90, 90, 100),
-                     QColor(150, 150, 150));
-    p.fillRect(QRectF(0, size.height() * horizon, size.width(), size.height()),
-               QColor(70, 130, 60));
+// How a figure in a photo holds itself. Angles are in degrees from hanging
+// straight down, positive away from the body; the forearm bends on from the
+// upper arm, the shin from the thigh.
+struct Pose {
+    double leftArm = 12, leftFore = 8, rightArm = 12, rightFore = 8;
+    double leftLeg = 4, leftShin = 0, rightLeg = 4, rightShin = 0;
+    double lean = 0; // the body tilted sideways, in degrees
+    bool headDown = false;
+};
+
+enum class Mood { Calm, Cheer, Sad, Shout };
+
+const Pose kStanding{};
+const Pose kArmsUp{165, 10, 165, 10, 8, 0, 8, 0, 0, false};
+const Pose kArmsWide{100, 20, 100, 20, 10, 0, 10, 0, 0, false};
+const Pose kHandsOnHead{150, 150, 150, 150, 4, 0, 4, 0, 0, false};
+const Pose kPointing{95, 0, 20, 40, 6, 0, 10, 0, -4, false};
+const Pose kDejected{8, 4, 8, 4, 3, 0, 3, 0, 0, true};
+
+// A footballer, official or spectator in a press photo: boots, socks,
+// shorts, shirt with a collar and a number, a face with hair and a mouth
+// that shows the mood. `hip` is where the legs meet the body; `h` the
+// standing height.
+void drawFigure(QPainter& p, QPointF hip, double h, const QColor& shirt, const QColor& shorts,
+                const QColor& skinTone, const Pose& pose, Mood mood, int number = 0,
+                const QColor& hair = QColor(35, 28, 22)) {
+    p.save();
+    p.translate(hip);
+    p.rotate(pose.lean);
+    const double limb = h * 0.075;
+    auto segment = [&](QPointF from, double angle, double length) {
+        const double a = angle * M_PI / 180.0;
+        return from + QPointF(std::sin(a) * length, std::cos(a) * length);
+    };
+    auto drawLimb = [&](QPointF a, QPointF b, const QColor& c, double width) {
+        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+    };
+    // Legs: thigh in the shorts' colour, shin in the sock's, a dark boot.
+    for (int side : {-1, 1}) {
+        const double leg = side < 0 ? pose.leftLeg : pose.rightLeg;
+        const double shin = side < 0 ? pose.leftShin : pose.rightShin;
+        const QPointF top(side * h * 0.045, 0);
+        const QPointF knee = segment(top, side * leg, h * 0.24);
+        const QPointF foot = segment(knee, side * (leg + shin), h * 0.23);
+        drawLimb(top, knee, skinTone.darker(105), limb);
+        drawLimb(knee, foot, shirt.lighter(108), limb * 0.95);
+        drawLimb(foot, foot + QPointF(side * h * 0.04, 0), QColor(20, 20, 20), limb * 0.8);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(shorts);
+    p.drawRoundedRect(QRectF(-h * 0.1, -h * 0.03, h * 0.2, h * 0.12), h * 0.02, h * 0.02);
+    // Arms behind the shirt's sleeves.
+    const QPointF neck(0, -h * 0.33);
+    for (int side : {-1, 1}) {
+        const double arm = side < 0 ? pose.leftArm : pose.rightArm;
+        const double fore = side < 0 ? pose.leftFore : pose.rightFore;
+        const QPointF shoulder(side * h * 0.085, neck.y() + h * 0.03);
+        const QPointF elbow = segment(shoulder, side * arm, h * 0.15);
+        const QPointF hand = segment(elbow, side * (arm + fore), h * 0.14);
+        drawLimb(shoulder, elbow, shirt.darker(110), limb * 1.05);
+        drawLimb(elbow, hand, skinTone, limb * 0.85);
+        p.setPen(Qt::NoPen);
+        p.setBrush(skinTone);
+        p.drawEllipse(hand, limb * 0.55, limb * 0.55);
+    }
+    // The shirt, its collar and number.
+    p.setPen(Qt::NoPen);
+    p.setBrush(shirt);
+    QPainterPath body;
+    body.moveTo(-h * 0.1, neck.y() + h * 0.02);
+    body.quadTo(0, neck.y() - h * 0.012, h * 0.1, neck.y() + h * 0.02);
+    body.lineTo(h * 0.085, h * 0.0);
+    body.lineTo(-h * 0.085, h * 0.0);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setBrush(shirt.darker(135));
+    p.drawEllipse(QPointF(0, neck.y() + h * 0.008), h * 0.03, h * 0.014);
+    if (number > 0) {
+        p.setPen(shirt.lightness() > 140 ? QColor(20, 20, 20) : QColor(245, 245, 245));
+        QFont f = font(kSansCond, h * 0.1);
+        p.setFont(f);
+        p.drawText(QRectF(-h * 0.08, neck.y() + h * 0.07, h * 0.16, h * 0.14), Qt::AlignCenter,
+                   QString::number(number));
+        p.setPen(Qt::NoPen);
+    }
+    // The head: neck, face, hair, eyes and the mouth of the mood.
+    const QPointF face(0, neck.y() - h * 0.065 + (pose.headDown ? h * 0.03 : 0));
+    const double hr = h * 0.06;
+    p.setBrush(skinTone.darker(110));
+    p.drawRect(QRectF(-h * 0.02, neck.y() - h * 0.02, h * 0.04, h * 0.03));
+    p.setBrush(skinTone);
+    p.drawEllipse(face, hr * 0.85, hr);
+    p.setBrush(hair);
+    QPainterPath cap;
+    cap.moveTo(face + QPointF(-hr * 0.9, pose.headDown ? hr * 0.1 : -hr * 0.1));
+    cap.cubicTo(face + QPointF(-hr, -hr * 1.35), face + QPointF(hr, -hr * 1.35),
+                face + QPointF(hr * 0.9, pose.headDown ? hr * 0.1 : -hr * 0.1));
+    cap.quadTo(face + QPointF(0, -hr * (pose.headDown ? 0.1 : 0.6)),
+               face + QPointF(-hr * 0.9, pose.headDown ? hr * 0.1 : -hr * 0.1));
+    p.drawPath(cap);
+    if (!pose.headDown) {
+        p.setBrush(QColor(25, 20, 20));
+        const double eyeY = mood == Mood::Sad ? hr * 0.05 : -hr * 0.05;
+        for (int side : {-1, 1})
+            p.drawEllipse(face + QPointF(side * hr * 0.32, eyeY), hr * 0.11, hr * 0.09);
+        const QPointF mouth = face + QPointF(0, hr * 0.5);
+        switch (mood) {
+        case Mood::Calm:
+            p.setPen(QPen(QColor(90, 40, 40), hr * 0.1, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(mouth - QPointF(hr * 0.22, 0), mouth + QPointF(hr * 0.22, 0));
+            break;
+        case Mood::Sad: {
+            p.setPen(QPen(QColor(90, 40, 40), hr * 0.1, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath frown;
+            frown.moveTo(mouth + QPointF(-hr * 0.25, hr * 0.08));
+            frown.quadTo(mouth + QPointF(0, -hr * 0.15), mouth + QPointF(hr * 0.25, hr * 0.08));
+            p.drawPath(frown);
+            break;
+        }
+        case Mood::Cheer:
+        case Mood::Shout:
+            p.setBrush(QColor(70, 20, 25));
+            p.drawEllipse(mouth, hr * (mood == Mood::Cheer ? 0.3 : 0.22),
+                          hr * (mood == Mood::Cheer ? 0.22 : 0.3));
+            break;
+        }
+    }
+    p.restore();
 }
 
+// The stands behind a photo's subject, out of focus: rows of heads and
+// shirts, dimmer towards the top.
+void photoCrowd(QPainter& p, const QRectF& box, Rng& rng, int people, bool cheering) {
+    p.save();
+    p.setClipRect(box);
+    verticalGradient(p, box, QColor(45, 45, 50), QColor(95, 90, 90));
+    p.setPen(Qt::NoPen);
+    for (int n = 0; n < people; ++n) {
+        const QPointF c(rng.range(box.left(), box.right()), rng.range(box.top(), box.bottom()));
+        const double s = box.height() * rng.range(0.045, 0.07);
+        const int shade = 60 + rng.below(150);
+        p.setBrush(QColor(shade, shade * 9 / 10, shade * 8 / 10, 220));
+        p.drawRoundedRect(QRectF(c.x() - s * 0.8, c.y(), s * 1.6, s * 1.6), s * 0.4, s * 0.4);
+        p.setBrush(kSkinTones[rng.below(4)].darker(115));
+        p.drawEllipse(c, s * 0.5, s * 0.55);
+        if (cheering && rng.below(3) == 0) {
+            p.setPen(QPen(QColor(shade, shade, shade), s * 0.35, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF(-s * 0.7, s * 0.3), c + QPointF(-s * 0.9, -s * 1.2));
+            p.drawLine(c + QPointF(s * 0.7, s * 0.3), c + QPointF(s * 0.9, -s * 1.2));
+            p.setPen(Qt::NoPen);
+        }
+    }
+    p.restore();
+}
+
+// Grass from `top` down, with the mowing stripes of a lit pitch.
+void photoGrass(QPainter& p, const QSizeF& size, double top) {
+    const QRectF grass(0, top, size.width(), size.height() - top);
+    verticalGradient(p, grass, QColor(70, 125, 62), QColor(50, 105, 48));
+    for (int k = 0; k < 6; ++k)
+        if (k % 2)
+            p.fillRect(
+                QRectF(0, top + grass.height() * k / 6.0, size.width(), grass.height() / 6.0),
+                QColor(255, 255, 255, 18));
+}
+
+// Each photo shows one kind of news; the newspaper picks them by kind
+// (pressPhoto in ui/frm_news.cpp), so a photo keeps its subject when redrawn.
 void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
     const double w = size.width(), h = size.height();
     Rng rng("foto" + std::to_string(n));
-    const QColor home(200, 30, 40), away(30, 60, 160), ref(15, 15, 15);
+    const QColor home(200, 30, 40), away(30, 60, 160), white(240, 240, 240), black(25, 25, 25);
+    const QColor suit(38, 38, 44);
     const QColor tone = kSkinTones[n % 4];
+    auto skinOf = [](int k) { return kSkinTones[k % 4]; };
     switch (n) {
-    case 1: // goal celebration: a pile of players, arms up
-        photoPitch(p, size, 0.45);
-        for (int k = 0; k < 5; ++k)
-            drawPerson(p, QPointF(w * (0.2 + 0.14 * k), h * (0.95 - (k % 2) * 0.05)), h * 0.7, home,
-                       QColor(240, 240, 240), kSkinTones[k % 4], 1.0);
+    case 1: // the scorer and his team-mates celebrate before the stand
+        photoCrowd(p, QRectF(0, 0, w, h * 0.5), rng, 160, true);
+        photoGrass(p, size, h * 0.5);
+        drawFigure(p, QPointF(w * 0.22, h * 0.72), h * 0.9, home, white, skinOf(1), kArmsWide,
+                   Mood::Cheer, 8);
+        drawFigure(p, QPointF(w * 0.78, h * 0.74), h * 0.88, home, white, skinOf(2), kArmsUp,
+                   Mood::Cheer, 4);
+        drawFigure(p, QPointF(w * 0.5, h * 0.7), h, home, white, tone, kArmsUp, Mood::Cheer, 9);
         break;
-    case 2: { // the keeper dives, the ball beats him
-        photoPitch(p, size, 0.3);
-        p.setPen(QPen(QColor(250, 250, 250), 3));
-        p.drawLine(QPointF(w * 0.1, h * 0.9), QPointF(w * 0.1, h * 0.15));
-        p.drawLine(QPointF(w * 0.1, h * 0.15), QPointF(w * 0.9, h * 0.15));
-        p.drawLine(QPointF(w * 0.9, h * 0.15), QPointF(w * 0.9, h * 0.9));
+    case 2: { // the ball in the net, the keeper beaten on the ground
+        verticalGradient(p, area(size), QColor(120, 150, 110), QColor(70, 110, 70));
+        p.setPen(QPen(QColor(235, 235, 235, 200), 0.7));
+        for (double x = -h; x < w; x += 7)
+            p.drawLine(QPointF(x, 0), QPointF(x + h * 0.6, h));
+        for (double x = 0; x < w + h; x += 7)
+            p.drawLine(QPointF(x, 0), QPointF(x - h * 0.6, h));
+        p.fillRect(QRectF(0, h * 0.06, w, h * 0.05), QColor(250, 250, 250));
+        p.fillRect(QRectF(w * 0.03, h * 0.06, w * 0.035, h), QColor(250, 250, 250));
+        drawBall(p, QPointF(w * 0.8, h * 0.3), h * 0.1);
+        Pose dive{170, 10, 160, 10, 60, 20, 80, 10, 0, false};
         p.save();
-        p.translate(w * 0.45, h * 0.6);
-        p.rotate(-70);
-        drawPerson(p, QPointF(0, h * 0.3), h * 0.6, QColor(40, 160, 60), QColor(20, 20, 20), tone,
-                   1.0);
+        p.translate(w * 0.42, h * 0.82);
+        p.rotate(-75);
+        drawFigure(p, QPointF(0, 0), h * 0.85, QColor(40, 160, 60), black, tone, dive, Mood::Shout,
+                   1);
         p.restore();
-        drawBall(p, QPointF(w * 0.8, h * 0.3), h * 0.06);
         break;
     }
-    case 3: // referee shows the red card
-        photoPitch(p, size, 0.4);
-        drawPerson(p, QPointF(w * 0.4, h), h * 0.85, ref, ref, tone, 1.0);
-        p.fillRect(QRectF(w * 0.43, h * 0.08, w * 0.05, h * 0.1), QColor(220, 20, 20));
-        drawPerson(p, QPointF(w * 0.7, h), h * 0.75, away, QColor(240, 240, 240),
-                   kSkinTones[(n + 1) % 4]);
+    case 3: { // the referee surrounded by protesting players
+        photoCrowd(p, QRectF(0, 0, w, h * 0.42), rng, 130, false);
+        photoGrass(p, size, h * 0.42);
+        drawFigure(p, QPointF(w * 0.16, h * 0.74), h * 0.8, away, white, skinOf(2), kPointing,
+                   Mood::Shout, 5);
+        drawFigure(p, QPointF(w * 0.84, h * 0.76), h * 0.8, away, white, skinOf(3),
+                   Pose{20, 40, 95, 0, 6, 0, 8, 0, 4, false}, Mood::Shout, 6);
+        drawFigure(p, QPointF(w * 0.32, h * 0.8), h * 0.9, away, white, skinOf(0), kHandsOnHead,
+                   Mood::Shout, 10);
+        drawFigure(p, QPointF(w * 0.52, h * 0.7), h * 0.95, black, black, tone,
+                   Pose{12, 8, 170, 0, 4, 0, 4, 0, 0, false}, Mood::Calm);
+        p.fillRect(QRectF(w * 0.59, h * 0.02, w * 0.04, h * 0.1), QColor(215, 25, 25));
+        drawFigure(p, QPointF(w * 0.7, h * 0.82), h * 0.9, away, white, skinOf(1), kPointing,
+                   Mood::Shout, 3);
         break;
-    case 4: { // terrace ablaze with flares
-        verticalGradient(p, area(size), QColor(30, 30, 30), QColor(70, 60, 60));
-        for (int k = 0; k < 40; ++k)
-            drawPerson(p, QPointF(rng.range(0, w), rng.range(h * 0.5, h * 1.2)), h * 0.35,
-                       QColor(60 + rng.below(100), 60, 60), QColor(30, 30, 30),
-                       kSkinTones[rng.below(4)], rng.uniform());
+    }
+    case 4: { // the terrace ablaze with flares and a banner
+        photoCrowd(p, area(size), rng, 320, true);
         p.setPen(Qt::NoPen);
-        for (int k = 0; k < 3; ++k) {
-            QRadialGradient f(QPointF(w * (0.2 + 0.3 * k), h * 0.35), h * 0.35);
-            f.setColorAt(0, QColor(255, 255, 220, 230));
+        for (int k = 0; k < 4; ++k) {
+            const QPointF c(w * (0.12 + 0.26 * k), h * (0.35 + 0.1 * (k % 2)));
+            QRadialGradient f(c, h * 0.32);
+            f.setColorAt(0, QColor(255, 255, 230, 240));
+            f.setColorAt(0.3, QColor(255, 220, 170, 150));
             f.setColorAt(1, QColor(255, 200, 150, 0));
             p.setBrush(f);
-            p.drawEllipse(QPointF(w * (0.2 + 0.3 * k), h * 0.35), h * 0.35, h * 0.35);
+            p.drawEllipse(c, h * 0.32, h * 0.32);
+            p.setBrush(QColor(150, 150, 150, 70));
+            p.drawEllipse(c - QPointF(0, h * 0.3), h * 0.25, h * 0.18);
+        }
+        p.setBrush(QColor(235, 235, 230));
+        p.drawRect(QRectF(w * 0.05, h * 0.72, w * 0.9, h * 0.17));
+        drawFitted(p, QRectF(w * 0.05, h * 0.72, w * 0.9, h * 0.17), QStringLiteral("ΝΤΡΟΠΗ ΣΑΣ!"),
+                   font(kSerif, h * 0.13), h * 0.13, black);
+        break;
+    }
+    case 5: { // the dejected bench under its dugout roof
+        photoCrowd(p, QRectF(0, 0, w, h * 0.4), rng, 90, false);
+        p.fillRect(QRectF(0, h * 0.4, w, h), QColor(70, 70, 75));
+        p.fillRect(QRectF(0, h * 0.12, w, h * 0.06), QColor(200, 205, 210, 200));
+        p.fillRect(QRectF(0, h * 0.7, w, h * 0.3), QColor(110, 110, 115));
+        const Pose seated{25, 60, 25, 60, 80, -80, 80, -80, 0, true};
+        for (int k = 0; k < 4; ++k)
+            drawFigure(p, QPointF(w * (0.12 + 0.2 * k), h * 0.72), h * 0.7, QColor(30, 60, 150),
+                       white, skinOf(k), seated, Mood::Sad);
+        drawFigure(p, QPointF(w * 0.88, h * 0.58), h * 0.85, suit, suit, tone, kHandsOnHead,
+                   Mood::Sad);
+        break;
+    }
+    case 6: { // the president at a press conference
+        verticalGradient(p, area(size), QColor(150, 150, 165), QColor(110, 110, 125));
+        // The sponsors' wall behind him.
+        p.setPen(QPen(QColor(90, 90, 105), 0.8));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 5; ++col) {
+                const QRectF tile(w * (0.02 + 0.2 * col) + (row % 2) * w * 0.1,
+                                  h * (0.04 + 0.18 * row), w * 0.16, h * 0.12);
+                p.setBrush(QColor(180, 180, 195));
+                p.drawRect(tile);
+            }
+        p.setPen(Qt::NoPen);
+        drawFigure(p, QPointF(w * 0.5, h * 0.74), h * 0.95, suit, suit, tone,
+                   Pose{30, 80, 30, 80, 4, 0, 4, 0, 0, false}, Mood::Calm, 0,
+                   QColor(120, 120, 120));
+        p.fillRect(QRectF(0, h * 0.62, w, h * 0.38), QColor(60, 40, 30));
+        p.fillRect(QRectF(w * 0.38, h * 0.7, w * 0.24, h * 0.1), QColor(235, 235, 225));
+        // Microphones crowding the table.
+        for (int k = 0; k < 6; ++k) {
+            const QPointF base(w * (0.34 + 0.064 * k), h * 0.64);
+            const QPointF head = base + QPointF((k - 2.5) * 4.0, -h * 0.12);
+            p.setPen(QPen(QColor(20, 20, 20), 1.6));
+            p.drawLine(base, head);
+            p.setPen(Qt::NoPen);
+            p.setBrush(k % 2 ? QColor(30, 30, 30) : QColor(180, 30, 30));
+            p.drawRoundedRect(QRectF(head.x() - 3, head.y() - 5, 6, 8), 2, 2);
+        }
+        // Flashes of the photographers.
+        for (int k = 0; k < 3; ++k) {
+            const QPointF c(rng.range(0, w), rng.range(h * 0.05, h * 0.5));
+            QRadialGradient f(c, h * 0.12);
+            f.setColorAt(0, QColor(255, 255, 255, 230));
+            f.setColorAt(1, QColor(255, 255, 255, 0));
+            p.setBrush(f);
+            p.drawEllipse(c, h * 0.12, h * 0.12);
         }
         break;
     }
-    case 5: // the trainer shouts from the touchline
-        photoPitch(p, size, 0.5);
-        p.fillRect(QRectF(0, h * 0.55, w * 0.5, h * 0.3), QColor(60, 60, 70));
-        drawPerson(p, QPointF(w * 0.62, h * 1.05), h * 0.95, QColor(50, 50, 60), QColor(40, 40, 50),
-                   tone, 0.6);
-        p.setPen(QPen(QColor(250, 250, 250), 1.5));
-        p.drawLine(QPointF(w * 0.7, h * 0.2), QPointF(w * 0.8, h * 0.15));
-        p.drawLine(QPointF(w * 0.7, h * 0.25), QPointF(w * 0.82, h * 0.25));
+    case 7: // a heading duel against the sky
+        verticalGradient(p, area(size), QColor(170, 175, 190), QColor(120, 125, 140));
+        drawFigure(p, QPointF(w * 0.38, h * 0.95), h * 1.05, home, white, tone,
+                   Pose{60, 40, 100, 20, 15, 40, 5, 30, -10, false}, Mood::Shout, 5);
+        drawFigure(p, QPointF(w * 0.63, h * 0.98), h * 1.05, away, white, skinOf(n + 2),
+                   Pose{110, 20, 50, 40, 5, 30, 20, 40, 12, false}, Mood::Shout, 9);
+        drawBall(p, QPointF(w * 0.5, h * 0.1), h * 0.07);
         break;
-    case 6: { // press conference
-        verticalGradient(p, area(size), QColor(120, 120, 140), QColor(80, 80, 100));
-        p.fillRect(QRectF(0, h * 0.6, w, h * 0.4), QColor(60, 40, 30));
-        drawPerson(p, QPointF(w * 0.5, h * 0.95), h * 0.8, QColor(40, 40, 45), QColor(40, 40, 45),
-                   tone);
-        p.setPen(QPen(QColor(20, 20, 20), 2));
-        for (int k = 0; k < 5; ++k) {
-            const QPointF base(w * (0.35 + 0.075 * k), h * 0.62);
-            p.drawLine(base, base + QPointF((k - 2) * 3.0, -h * 0.15));
-            p.setBrush(QColor(20, 20, 20));
-            p.drawEllipse(base + QPointF((k - 2) * 3.0, -h * 0.15), 3, 4);
-        }
-        break;
-    }
-    case 7: // heading duel
-        verticalGradient(p, area(size), QColor(170, 170, 180), QColor(120, 120, 130));
-        drawPerson(p, QPointF(w * 0.38, h * 1.1), h, home, QColor(240, 240, 240), tone, 0.7);
-        drawPerson(p, QPointF(w * 0.6, h * 1.12), h, away, QColor(240, 240, 240),
-                   kSkinTones[(n + 2) % 4], 0.7);
-        drawBall(p, QPointF(w * 0.49, h * 0.07), h * 0.06);
-        break;
-    case 8: // penalty kick
-        photoPitch(p, size, 0.35);
-        p.setPen(QPen(QColor(250, 250, 250), 2));
-        p.drawRect(QRectF(w * 0.25, h * 0.12, w * 0.5, h * 0.25));
-        drawPerson(p, QPointF(w * 0.5, h * 0.38), h * 0.25, QColor(240, 200, 30),
-                   QColor(20, 20, 20), tone, 0.5);
-        drawPerson(p, QPointF(w * 0.4, h), h * 0.6, home, QColor(240, 240, 240), kSkinTones[1]);
-        drawBall(p, QPointF(w * 0.5, h * 0.75), h * 0.04);
-        break;
-    case 9: { // the empty ground in the rain
-        verticalGradient(p, area(size), QColor(110, 110, 115), QColor(80, 80, 85));
-        p.fillRect(QRectF(0, h * 0.35, w, h * 0.3), QColor(60, 60, 65));
-        for (int k = 0; k < 6; ++k)
-            p.fillRect(QRectF(0, h * (0.37 + 0.045 * k), w, 1), QColor(90, 90, 95));
-        p.fillRect(QRectF(0, h * 0.65, w, h * 0.35), QColor(60, 100, 60));
-        p.setPen(QPen(QColor(220, 220, 230, 120), 0.6));
-        for (int k = 0; k < 220; ++k) {
-            const QPointF a(rng.range(0, w), rng.range(0, h));
-            p.drawLine(a, a + QPointF(-2, 7));
-        }
-        break;
-    }
-    case 10: // fans on the pitch, police behind
-        photoPitch(p, size, 0.3);
-        for (int k = 0; k < 9; ++k)
-            drawPerson(p, QPointF(rng.range(0, w), rng.range(h * 0.6, h * 1.05)), h * 0.45,
-                       QColor(220, 220, 220), QColor(40, 40, 60), kSkinTones[rng.below(4)],
-                       rng.uniform());
-        for (int k = 0; k < 6; ++k)
-            drawPerson(p, QPointF(w * (0.1 + 0.16 * k), h * 0.55), h * 0.35, QColor(20, 30, 60),
-                       QColor(20, 30, 60), kSkinTones[0]);
-        break;
-    case 11: // team photograph
-        photoPitch(p, size, 0.4);
-        for (int k = 0; k < 6; ++k)
-            drawPerson(p, QPointF(w * (0.1 + 0.16 * k), h * 0.72), h * 0.5, away,
-                       QColor(240, 240, 240), kSkinTones[k % 4]);
-        for (int k = 0; k < 5; ++k)
-            drawPerson(p, QPointF(w * (0.18 + 0.16 * k), h * 0.98), h * 0.45, away,
-                       QColor(240, 240, 240), kSkinTones[(k + 1) % 4]);
-        break;
-    case 12: // injured player carried off
-        photoPitch(p, size, 0.35);
-        p.fillRect(QRectF(w * 0.2, h * 0.62, w * 0.6, h * 0.08), QColor(230, 230, 230));
+    case 8: { // the keeper saves the penalty
+        photoCrowd(p, QRectF(0, 0, w, h * 0.35), rng, 120, false);
+        photoGrass(p, size, h * 0.35);
+        p.setPen(QPen(QColor(250, 250, 250), 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(w * 0.1, h * 0.18, w * 0.8, h * 0.5));
+        p.setPen(QPen(QColor(250, 250, 250, 90), 0.6));
+        for (double x = w * 0.1; x < w * 0.9; x += 6)
+            p.drawLine(QPointF(x, h * 0.18), QPointF(x, h * 0.68));
+        p.setPen(Qt::NoPen);
         p.save();
-        p.translate(w * 0.25, h * 0.62);
-        p.rotate(-90);
-        drawPerson(p, QPointF(0, w * 0.48), h * 0.45, home, QColor(240, 240, 240), tone);
+        p.translate(w * 0.7, h * 0.45);
+        p.rotate(-70);
+        drawFigure(p, QPointF(0, 0), h * 0.6, QColor(240, 200, 30), black, tone, kArmsUp,
+                   Mood::Shout, 1);
         p.restore();
-        drawPerson(p, QPointF(w * 0.15, h), h * 0.55, QColor(240, 240, 240), QColor(240, 240, 240),
-                   kSkinTones[1]);
-        drawPerson(p, QPointF(w * 0.85, h), h * 0.55, QColor(240, 240, 240), QColor(240, 240, 240),
-                   kSkinTones[2]);
+        drawBall(p, QPointF(w * 0.84, h * 0.25), h * 0.045);
         break;
-    case 13: // the president in the VIP box with a cigar
-        verticalGradient(p, area(size), QColor(90, 70, 60), QColor(50, 40, 35));
-        for (int k = 0; k < 4; ++k)
-            drawPerson(p, QPointF(w * (0.1 + 0.27 * k), h * 1.2), h * 0.9, QColor(35, 35, 40),
-                       QColor(35, 35, 40), kSkinTones[(k + n) % 4], k == 1 ? 0.5 : 0.0);
-        p.fillRect(QRectF(w * 0.4, h * 0.2, w * 0.07, h * 0.025), QColor(120, 80, 40));
-        p.fillRect(QRectF(0, h * 0.82, w, h * 0.18), QColor(200, 200, 200));
+    }
+    case 9: { // on his knees, head in hands, while the others celebrate
+        photoCrowd(p, QRectF(0, 0, w, h * 0.45), rng, 140, true);
+        photoGrass(p, size, h * 0.45);
+        for (int k = 0; k < 3; ++k)
+            drawFigure(p, QPointF(w * (0.62 + 0.12 * k), h * 0.55), h * 0.45, away, white,
+                       skinOf(k), kArmsUp, Mood::Cheer, 7 + k);
+        const Pose kneeling{150, 150, 150, 150, 90, -150, 90, -150, 0, true};
+        drawFigure(p, QPointF(w * 0.3, h * 0.72), h * 1.0, home, white, tone, kneeling, Mood::Sad,
+                   10);
         break;
-    case 14: // the ball in the back of the net
-        p.fillRect(area(size), QColor(120, 150, 110));
-        p.setPen(QPen(QColor(240, 240, 240), 0.8));
-        for (double x = 0; x < w; x += 8)
-            p.drawLine(QPointF(x, 0), QPointF(x + 10, h));
-        for (double y = 0; y < h; y += 8)
-            p.drawLine(QPointF(0, y), QPointF(w, y + 4));
-        drawBall(p, QPointF(w * 0.55, h * 0.55), h * 0.22);
+    }
+    case 10: { // fans on the pitch, the police behind them
+        photoCrowd(p, QRectF(0, 0, w, h * 0.38), rng, 140, true);
+        photoGrass(p, size, h * 0.38);
+        for (int k = 0; k < 6; ++k)
+            drawFigure(p, QPointF(w * (0.08 + 0.17 * k), h * 0.55), h * 0.45, QColor(20, 30, 60),
+                       QColor(20, 30, 60), skinOf(0), kStanding, Mood::Calm);
+        for (int k = 0; k < 7; ++k)
+            drawFigure(p, QPointF(rng.range(0, w), rng.range(h * 0.72, h * 0.86)), h * 0.6,
+                       QColor(40 + rng.below(160), 40, 40), QColor(40, 40, 60),
+                       skinOf(rng.below(4)), k % 2 ? kArmsUp : kPointing, Mood::Shout);
         break;
-    case 15: // training session with cones
-        photoPitch(p, size, 0.35);
+    }
+    case 11: { // a packed stand, scarves held high
+        photoCrowd(p, area(size), rng, 420, true);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(240, 120, 30));
-        for (int k = 0; k < 8; ++k)
-            p.drawPolygon(QPolygonF({QPointF(w * (0.08 + 0.11 * k), h * 0.82),
-                                     QPointF(w * (0.11 + 0.11 * k), h * 0.82),
-                                     QPointF(w * (0.095 + 0.11 * k), h * 0.74)}));
-        for (int k = 0; k < 4; ++k)
-            drawPerson(p, QPointF(w * (0.15 + 0.22 * k), h * 0.7), h * 0.38, QColor(200, 200, 60),
-                       QColor(40, 40, 40), kSkinTones[k % 4], 0.2 * k);
-        break;
-    case 16: // the teams walk out of the tunnel
-        verticalGradient(p, area(size), QColor(30, 30, 35), QColor(90, 90, 90));
-        p.setBrush(QColor(220, 220, 210));
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(w * 0.3, h * 0.1, w * 0.4, h * 0.9));
-        for (int k = 0; k < 4; ++k) {
-            drawPerson(p, QPointF(w * 0.42, h * (0.55 + 0.15 * k)), h * (0.25 + 0.12 * k), home,
-                       QColor(240, 240, 240), kSkinTones[k % 4]);
-            drawPerson(p, QPointF(w * 0.58, h * (0.55 + 0.15 * k)), h * (0.25 + 0.12 * k), away,
-                       QColor(240, 240, 240), kSkinTones[(k + 2) % 4]);
+        for (int k = 0; k < 12; ++k) {
+            const QPointF c(rng.range(0, w), rng.range(h * 0.1, h * 0.9));
+            for (int s = 0; s < 6; ++s) {
+                p.setBrush(s % 2 ? QColor(200, 30, 40) : QColor(240, 240, 240));
+                p.drawRect(QRectF(c.x() + s * w * 0.02, c.y(), w * 0.02, h * 0.035));
+            }
         }
         break;
+    }
+    case 12: { // the stand empties in the rain after the defeat
+        verticalGradient(p, area(size), QColor(100, 100, 108), QColor(70, 70, 78));
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 20; ++col)
+                p.fillRect(QRectF(w * col / 20.0 + row % 2 * 2, h * (0.08 + 0.1 * row),
+                                  w / 20.0 - 2.5, h * 0.05),
+                           QColor(150, 150, 160));
+        drawFigure(p, QPointF(w * 0.62, h * 0.78), h * 0.8, QColor(60, 60, 70), QColor(40, 40, 50),
+                   tone, kDejected, Mood::Sad);
+        p.setPen(QPen(QColor(230, 230, 240, 90), 0.5));
+        for (int k = 0; k < 160; ++k) {
+            const QPointF a(rng.range(0, w), rng.range(0, h));
+            p.drawLine(a, a + QPointF(-1.5, 6));
+        }
+        break;
+    }
+    case 13: { // the president in the directors' box
+        verticalGradient(p, area(size), QColor(95, 75, 62), QColor(50, 40, 35));
+        for (int k = 0; k < 3; ++k)
+            drawFigure(p, QPointF(w * (0.18 + 0.32 * k), h * 0.84), h * 0.85, suit, suit,
+                       skinOf(k + n),
+                       k == 1 ? Pose{30, 120, 12, 8, 4, 0, 4, 0, 0, false} : kStanding,
+                       k == 1 ? Mood::Calm : Mood::Sad, 0,
+                       k == 1 ? QColor(150, 150, 150) : QColor(35, 28, 22));
+        p.fillRect(QRectF(w * 0.46, h * 0.3, w * 0.07, h * 0.025), QColor(120, 80, 40));
+        p.fillRect(QRectF(0, h * 0.8, w, h * 0.2), QColor(200, 200, 200));
+        p.fillRect(QRectF(0, h * 0.78, w, h * 0.03), QColor(120, 120, 120));
+        break;
+    }
+    case 14: { // the scorer slides on his knees before the stand
+        photoCrowd(p, QRectF(0, 0, w, h * 0.5), rng, 170, true);
+        photoGrass(p, size, h * 0.5);
+        const Pose slide{100, -20, 100, -20, 90, -150, 90, -150, 0, false};
+        drawFigure(p, QPointF(w * 0.5, h * 0.78), h * 1.05, home, white, tone, slide, Mood::Cheer,
+                   11);
+        break;
+    }
+    case 15: // the captains shake hands before the referee
+        photoCrowd(p, QRectF(0, 0, w, h * 0.45), rng, 140, false);
+        photoGrass(p, size, h * 0.45);
+        drawFigure(p, QPointF(w * 0.3, h * 0.66), h * 0.95, home, white, skinOf(1),
+                   Pose{12, 8, 50, 30, 4, 0, 4, 0, 0, false}, Mood::Calm, 4);
+        drawFigure(p, QPointF(w * 0.7, h * 0.66), h * 0.95, away, white, skinOf(2),
+                   Pose{50, 30, 12, 8, 4, 0, 4, 0, 0, false}, Mood::Calm, 6);
+        drawFigure(p, QPointF(w * 0.5, h * 0.6), h * 0.7, black, black, tone, kStanding,
+                   Mood::Calm);
+        break;
+    case 16: { // the referee leaves under the stewards' escort
+        photoCrowd(p, QRectF(0, 0, w, h * 0.5), rng, 150, true);
+        p.fillRect(QRectF(0, h * 0.5, w, h * 0.5), QColor(90, 90, 95));
+        drawFigure(p, QPointF(w * 0.5, h * 0.75), h * 0.9, black, black, tone, kDejected,
+                   Mood::Sad);
+        for (int side : {-1, 1})
+            drawFigure(p, QPointF(w * (0.5 + side * 0.2), h * 0.78), h * 0.95, QColor(230, 220, 60),
+                       QColor(30, 30, 40), skinOf(2 + side), kStanding, Mood::Calm);
+        // An umbrella against what the stand throws.
+        p.setBrush(QColor(30, 30, 30));
+        p.drawChord(QRectF(w * 0.36, h * 0.02, w * 0.28, h * 0.3), 0, 180 * 16);
+        break;
+    }
     case 17: { // the ground at night from the air
         p.fillRect(area(size), QColor(15, 15, 25));
         p.setPen(Qt::NoPen);
@@ -1253,42 +1628,55 @@ void drawPhotoScene(QPainter& p, const QSizeF& size, int n) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(w * 0.3, h * 0.3, w * 0.4, h * 0.4));
         p.drawLine(QPointF(w * 0.5, h * 0.3), QPointF(w * 0.5, h * 0.7));
+        p.drawEllipse(QPointF(w * 0.5, h * 0.5), h * 0.06, h * 0.06);
         p.setPen(Qt::NoPen);
         for (int k = 0; k < 4; ++k) {
-            QRadialGradient l(QPointF(w * (k % 2 ? 0.82 : 0.18), h * (k / 2 ? 0.82 : 0.18)),
-                              h * 0.2);
+            const QPointF c(w * (k % 2 ? 0.82 : 0.18), h * (k / 2 ? 0.82 : 0.18));
+            QRadialGradient l(c, h * 0.2);
             l.setColorAt(0, QColor(255, 255, 230, 200));
             l.setColorAt(1, QColor(255, 255, 230, 0));
             p.setBrush(l);
-            p.drawEllipse(QPointF(w * (k % 2 ? 0.82 : 0.18), h * (k / 2 ? 0.82 : 0.18)), h * 0.2,
-                          h * 0.2);
+            p.drawEllipse(c, h * 0.2, h * 0.2);
         }
         break;
     }
-    case 18: // captain lifts the cup
-        verticalGradient(p, area(size), QColor(60, 60, 80), QColor(30, 30, 40));
+    case 18: // the players run to their fans, arms up
+        photoCrowd(p, QRectF(0, 0, w, h * 0.55), rng, 200, true);
+        photoGrass(p, size, h * 0.55);
         for (int k = 0; k < 4; ++k)
-            drawPerson(p, QPointF(w * (0.12 + 0.25 * k), h * 1.15), h * 0.8, home,
-                       QColor(240, 240, 240), kSkinTones[k % 4], k % 2 ? 1.0 : 0.6);
-        drawCup(p, QRectF(w * 0.38, h * 0.0, w * 0.2, h * 0.32), QColor(210, 210, 215), true);
+            drawFigure(p, QPointF(w * (0.14 + 0.24 * k), h * (0.7 + (k % 2) * 0.06)), h * 0.8, home,
+                       white, skinOf(k), k % 2 ? kArmsUp : kArmsWide, Mood::Cheer, 3 + k);
         break;
-    case 19: // riot police line
-        verticalGradient(p, area(size), QColor(140, 140, 140), QColor(90, 90, 90));
-        for (int k = 0; k < 7; ++k) {
-            drawPerson(p, QPointF(w * (0.07 + 0.14 * k), h * 1.05), h * 0.8, QColor(30, 40, 50),
-                       QColor(30, 40, 50), kSkinTones[0]);
-            p.fillRect(QRectF(w * (0.07 + 0.14 * k) - w * 0.05, h * 0.45, w * 0.1, h * 0.45),
+    case 19: { // the riot police line facing the flares
+        photoCrowd(p, QRectF(0, 0, w, h * 0.5), rng, 160, true);
+        QRadialGradient f(QPointF(w * 0.7, h * 0.2), h * 0.3);
+        f.setColorAt(0, QColor(255, 255, 230, 230));
+        f.setColorAt(1, QColor(255, 220, 180, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(f);
+        p.drawEllipse(QPointF(w * 0.7, h * 0.2), h * 0.3, h * 0.3);
+        p.fillRect(QRectF(0, h * 0.5, w, h * 0.5), QColor(70, 110, 60));
+        for (int k = 0; k < 6; ++k) {
+            const double x = w * (0.09 + 0.165 * k);
+            drawFigure(p, QPointF(x, h * 0.78), h * 0.85, QColor(30, 40, 50), QColor(30, 40, 50),
+                       kSkinTones[0], kStanding, Mood::Calm, 0, QColor(20, 20, 25));
+            p.fillRect(QRectF(x - w * 0.06, h * 0.42, w * 0.12, h * 0.42),
                        QColor(200, 210, 220, 150));
         }
         break;
-    default: // 20: two presidents shake hands over an envelope
+    }
+    default: { // 20: two men shake hands over an envelope
         verticalGradient(p, area(size), QColor(110, 90, 70), QColor(60, 50, 40));
-        drawPerson(p, QPointF(w * 0.3, h * 1.15), h * 0.95, QColor(35, 35, 40), QColor(35, 35, 40),
-                   kSkinTones[1], 0.3);
-        drawPerson(p, QPointF(w * 0.7, h * 1.15), h * 0.95, QColor(70, 60, 50), QColor(70, 60, 50),
-                   kSkinTones[2], 0.3);
-        p.fillRect(QRectF(w * 0.45, h * 0.52, w * 0.12, h * 0.08), QColor(235, 225, 195));
+        drawFigure(p, QPointF(w * 0.3, h * 0.95), h * 1.05, suit, suit, skinOf(1),
+                   Pose{12, 8, 55, 35, 4, 0, 4, 0, 0, false}, Mood::Calm, 0, QColor(130, 130, 130));
+        drawFigure(p, QPointF(w * 0.7, h * 0.95), h * 1.05, black, black, skinOf(2),
+                   Pose{55, 35, 12, 8, 4, 0, 4, 0, 0, false}, Mood::Calm);
+        p.fillRect(QRectF(w * 0.45, h * 0.42, w * 0.11, h * 0.08), QColor(235, 225, 195));
+        p.setPen(QPen(QColor(150, 140, 110), 0.6));
+        p.drawLine(QPointF(w * 0.45, h * 0.42), QPointF(w * 0.505, h * 0.47));
+        p.drawLine(QPointF(w * 0.56, h * 0.42), QPointF(w * 0.505, h * 0.47));
         break;
+    }
     }
 }
 

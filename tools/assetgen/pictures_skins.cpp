@@ -345,7 +345,10 @@ void drawButton(QPainter& p, const QSizeF& size, const Skin& s, const QString& c
                       face.height() * 0.36);
     }
     const QColor ink = enabled ? s.ink : s.ink.darker(170);
-    drawFittedOutlined(p, text, caption, skinFont(s, 14), icon != Icon::None ? 22 : 14, ink,
+    // "ναι/όχι" stays on one line: no break after a slash.
+    QString shown = caption;
+    shown.replace(QStringLiteral("/"), QStringLiteral("/\u2060"));
+    drawFittedOutlined(p, text, shown, skinFont(s, 14), icon != Icon::None ? 22 : 14, ink,
                        QColor(0, 0, 0));
     if (!enabled) { // greyed out: the club is not in Europe this season
         p.fillRect(all, QColor(60, 60, 60, 130));
@@ -551,22 +554,27 @@ void drawLeagueInfo(QPainter& p, const QSizeF& size, const Skin& s, Rng& rng) {
         const char* rule;
         QColor mark;
     };
+    // The marks are the back colours of the main screen's table rows, and
+    // the rules name them.
+    const QColor orange(0xFF, 0xE0, 0xC0), yellow(0xFF, 0xFF, 0xC0);
     const Row rows[] = {
-        {"1η θέση", "Πρωταθλήτρια: παίζει στο Champions League", QColor(230, 190, 60)},
-        {"2η – 4η θέση", "Παίζουν στο κύπελλο ΟΥΕΦΑ", QColor(80, 160, 230)},
-        {"5η θέση", "Κύπελλο ΟΥΕΦΑ μόνο την πρώτη σεζόν", QColor(140, 200, 240)},
-        {"16η – 18η θέση", "Υποβιβάζονται στη δεύτερη κατηγορία", QColor(210, 60, 50)},
+        {"1η θέση", "Πορτοκαλί: η πρωταθλήτρια, παίζει στο Champions League", orange},
+        {"2η – 4η θέση", "Κίτρινο: παίζουν στο κύπελλο ΟΥΕΦΑ", yellow},
+        {"5η θέση", "Κίτρινο μόνο την πρώτη σεζόν: κύπελλο ΟΥΕΦΑ", yellow},
+        {"16η – 18η θέση", "Κίτρινο: υποβιβάζονται στη δεύτερη κατηγορία", yellow},
     };
     const double top = size.height() * 0.2;
     const double rowH = (size.height() * 0.62) / 4;
     for (int i = 0; i < 4; ++i) {
         const QRectF row(20, top + i * rowH, size.width() - 40, rowH - 6);
-        p.setPen(Qt::NoPen);
+        // The places on a strip of the row's colour, as the table shows them.
+        const QRectF strip(row.left(), row.top() + 4, row.width() * 0.3, row.height() - 8);
+        p.setPen(QPen(QColor(60, 60, 60), 0.8));
         p.setBrush(rows[i].mark);
-        p.drawRoundedRect(QRectF(row.left(), row.top() + 4, 10, row.height() - 8), 3, 3);
-        drawFitted(p, QRectF(row.left() + 18, row.top(), row.width() * 0.3, row.height()),
-                   QString::fromUtf8(rows[i].places), skinFont(s, 15), 15,
-                   rows[i].mark.lighter(130), Qt::AlignLeft | Qt::AlignVCenter);
+        p.drawRect(strip);
+        drawFitted(p, strip.adjusted(6, 0, -4, 0), QString::fromUtf8(rows[i].places),
+                   font(QStringLiteral("DejaVu Sans"), 14), 14, QColor(0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter);
         drawFitted(p,
                    QRectF(row.left() + 18 + row.width() * 0.32, row.top(), row.width() * 0.64,
                           row.height()),

@@ -1,0 +1,126 @@
+// The look of the screens where a player reads a state at a glance: chosen
+// options, the newspaper's page and the match's goal list.
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/results/newspaper.h"
+#include "core/results/week_screens.h"
+#include "ui/frm_news.h"
+#include "ui/frm_welcome.h"
+#include "ui/ui_kit.h"
+#include "ui_test_support.h"
+
+namespace zelvoria::ui::test {
+namespace {
+
+// The mean lightness of the middle of an option's indicator, as drawn.
+int indicatorLightness(QRadioButton* option) {
+    const QImage image = option->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const int side = tw(195);
+    const QPoint centre(static_cast<int>(side / 2.0 * ratio),
+                        static_cast<int>(option->height() / 2.0 * ratio));
+    const int reach = std::max(1, static_cast<int>(side * ratio / 6));
+    int sum = 0, count = 0;
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y)
+        for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+            sum += QColor(image.pixel(x, y)).lightness();
+            ++count;
+        }
+    return sum / count;
+}
+
+TEST(Look, ChosenOptionsShowAFilledIndicatorInEverySkinAndScale) {
+    for (double factor : {1.0, 2.0}) {
+        ShellFixture f(QStringLiteral(ZELVORIA_TEST_DATA_DIR), factor);
+        f.reachWelcome();
+        FrmWelcome* welcome = f.shell->frmWelcome();
+        for (int skin = 1; skin <= 6; ++skin) {
+            SCOPED_TRACE(QStringLiteral("scale %1, skin %2").arg(factor).arg(skin).toStdString());
+            setSkinFolder(QStringLiteral("Button%1").arg(skin));
+            welcome->reloadPictures();
+            // The fourth profession and the middle temper are chosen on loading.
+            for (const auto& [chosen, other] :
+                 {std::pair{"Option3", "Option5"}, std::pair{"Option9", "Option10"}}) {
+                auto* on = welcome->findChild<QRadioButton*>(QString::fromLatin1(chosen));
+                auto* off = welcome->findChild<QRadioButton*>(QString::fromLatin1(other));
+                ASSERT_TRUE(on && off);
+                ASSERT_TRUE(on->isChecked());
+                ASSERT_FALSE(off->isChecked());
+                const int lit = indicatorLightness(on);
+                const int dark = indicatorLightness(off);
+                EXPECT_GT(lit, 150) << chosen;
+                EXPECT_LT(dark, 60) << other;
+            }
+        }
+        // Each profession's button stands inside its row of the picture: right of
+        // the row's frame (8 of the picture's 300 logical pixels) and left of the
+        // profession's name (32), within the row's height.
+        auto* picture = welcome->findChild<QLabel*>(QStringLiteral("Image3"));
+        const char* const rows[5] = {"Option5", "Option2", "Option1", "Option3", "Option4"};
+        for (int k = 1; k <= 5; ++k) {
+            auto* option = welcome->findChild<QRadioButton*>(QString::fromLatin1(rows[k - 1]));
+            const QRect r = option->geometry().translated(-picture->pos());
+            const double unit = picture->width() / 300.0; // one logical pixel of the picture
+            const double rowTop = picture->height() * (0.17 + 0.166 * (k - 1));
+            EXPECT_GE(r.left(), 8 * unit) << k;
+            EXPECT_LE(r.right(), 32 * unit) << k;
+            EXPECT_GE(r.top(), rowTop) << k;
+            EXPECT_LE(r.bottom(), rowTop + picture->height() * 0.166) << k;
+        }
+    }
+}
+
+TEST(Look, FrontPageSetsTheArticleInBodyTypeUnderAPhotoOfItsKind) {
+    MainScreenFixture m;
+    Game& g = m.f.shell->game();
+    struct Case {
+        int page;
+        std::set<int> photos; // the press photos showing that kind of news
+    };
+    const Case cases[] = {
+        {headline::CleanWin, {1, 2, 14, 18}},   {headline::EasyWin, {1, 2, 14, 18}},
+        {headline::Defeat, {5, 9, 12}},         {headline::LosingStreak, {5, 9, 12}},
+        {headline::GoallessDraw, {7, 8, 15}},   {headline::ScoreDraw, {7, 8, 15}},
+        {headline::BoughtReferee, {3, 16, 20}}, {headline::PitchInvasion, {4, 10, 19}},
+    };
+    FrmNews* news = m.f.shell->frmNews();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::set<int> shown;
+        for (int drawn = 1; drawn <= 20; ++drawn) {
+            g.s.Page = c.page;
+            g.s.Money = Money(1'000'000'000); // no money-trouble page in its place
+            weekScreens(g).frontPage.photo = drawn;
+            fillFrontPage(g, 1);
+            news->open();
+            EXPECT_EQ(news->fotog(), drawn);
+            EXPECT_TRUE(c.photos.count(news->photo())) << "photo " << news->photo();
+            EXPECT_FALSE(news->label(QStringLiteral("Image2"))->pixmap().isNull());
+            shown.insert(news->photo());
+        }
+        // The week's draw varies the photo within the kind.
+        EXPECT_GT(shown.size(), 1u);
+    }
+    // The headline in bold display type; the article in regular weight,
+    // ranged left like a paper's body text.
+    EXPECT_TRUE(news->label(QStringLiteral("lblFrontp"))->font().bold());
+    QLabel* article = news->label(QStringLiteral("lblFrontp2"));
+    EXPECT_FALSE(article->text().isEmpty());
+    EXPECT_FALSE(article->font().bold());
+    EXPECT_TRUE(article->alignment() & Qt::AlignLeft);
+    EXPECT_FALSE(article->alignment() & Qt::AlignHCenter);
+    // The button wears the skin, and keeps its words.
+    EXPECT_EQ(news->command1()->text(), QStringLiteral("Μμμμ..."));
+    EXPECT_FALSE(news->command1()->styleSheet().isEmpty());
+}
+
+} // namespace
+} // namespace zelvoria::ui::test
