@@ -25,8 +25,10 @@ QApplication& application() {
     static char name[] = "zelvoria_bench";
     static char* argv[] = {name, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals may be gone by the time static
+    // objects are.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace
