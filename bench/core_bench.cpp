@@ -25,22 +25,44 @@ static void NewGame(benchmark::State& state) {
 }
 BENCHMARK(NewGame);
 
-static void SaveAndLoad(benchmark::State& state) {
+// A save and a load of one slot, each with the flush to the disk.
+struct SlotFixture {
     NullHost host;
-    SeededRandom rnd(1);
-    Game g(rnd, host);
-    Edit(g);
-    const auto dir = std::filesystem::temp_directory_path() / "zelvoria_bench_slots";
-    std::filesystem::create_directories(dir);
+    SeededRandom rnd{1};
+    Game g{rnd, host};
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zelvoria_bench_slots";
+    SlotFixture() {
+        Edit(g);
+        std::filesystem::create_directories(dir);
+    }
+    ~SlotFixture() { std::filesystem::remove_all(dir); }
+};
+
+static void Save(benchmark::State& state) {
+    SlotFixture f;
     for (auto _ : state) {
-        if (save(g, dir, 1) || Load(g, dir, 1)) {
-            state.SkipWithError("save or load failed");
+        if (save(f.g, f.dir, 1)) {
+            state.SkipWithError("the save failed");
             break;
         }
     }
-    std::filesystem::remove_all(dir);
 }
-BENCHMARK(SaveAndLoad);
+BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
+
+static void Load(benchmark::State& state) {
+    SlotFixture f;
+    if (save(f.g, f.dir, 1)) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (Load(f.g, f.dir, 1)) {
+            state.SkipWithError("the load failed");
+            break;
+        }
+    }
+}
+BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 
 static void OtherMatchesAndTable(benchmark::State& state) {
     NullHost host;
@@ -52,7 +74,7 @@ static void OtherMatchesAndTable(benchmark::State& state) {
         refreshTable(g);
     }
 }
-BENCHMARK(OtherMatchesAndTable);
+BENCHMARK(OtherMatchesAndTable)->Unit(benchmark::kMicrosecond);
 
 // A whole season played headless; the argument picks the policy.
 static void Season(benchmark::State& state) {
@@ -65,4 +87,4 @@ static void Season(benchmark::State& state) {
         benchmark::DoNotOptimize(c.weeks);
     }
 }
-BENCHMARK(Season)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Season)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -19,12 +19,14 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "audio/sdl_backend.h"
 #include "audio/sound_system.h"
+#include "audio/threaded_backend.h"
 #include "core/paths.h"
 #include "ui/frm_main_w.h"
 #include "ui/shell.h"
@@ -68,28 +70,51 @@ bool enterUserDir() {
     return false;
 }
 
-// Prints the wall-clock time of the title screen's first frame and ends the
-// program: the startup measurement.
-class FirstFrameProbe final : public QObject {
+// Runs an action once, just after the first frame of a window has been
+// painted.
+class FirstFrame final : public QObject {
   public:
-    using QObject::QObject;
+    explicit FirstFrame(std::function<void()> action) : action_(std::move(action)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("first-frame-epoch-ms %lld\n",
-                            static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-                std::fflush(stdout);
-                // exit, not quit, which the game's windows would refuse.
-                QCoreApplication::exit(0);
-            });
+        if (event->type() == QEvent::Paint && action_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [action = std::move(action_)] { action(); });
+            action_ = nullptr;
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    bool done_ = false;
+    std::function<void()> action_;
 };
+
+long long epochMs() {
+    return static_cast<long long>(QDateTime::currentMSecsSinceEpoch());
+}
+
+// The startup measurement: prints the wall-clock time of the title screen's
+// first frame, waits until the title music plays (or the sound has settled
+// without it: no device, no soundfont), prints that too and ends the
+// program.
+void probeAfterFirstFrame(zelvoria::audio::ThreadedBackend& backend) {
+    std::printf("first-frame-epoch-ms %lld\n", epochMs());
+    std::fflush(stdout);
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [&backend, poll] {
+        const bool playing =
+            backend.mode(zelvoria::audio::Channel::Music) == zelvoria::audio::ChannelMode::Playing;
+        if (!playing && !backend.idle()) return;
+        poll->stop();
+        if (playing)
+            std::printf("music-playing-epoch-ms %lld\n", epochMs());
+        else
+            std::printf("music-not-playing\n");
+        std::fflush(stdout);
+        // exit, not quit, which the game's windows would refuse.
+        QCoreApplication::exit(0);
+    });
+    poll->start(5);
+}
 
 // The write end of the pipe that carries a signal to the event loop.
 int signalPipe[2] = {-1, -1};
@@ -250,7 +275,10 @@ int main(int argc, char** argv) {
     // The music rotation draws from its own stream: it runs on the clock, and
     // must not shift the draws of a seeded game.
     SeededRandom musicRandom(seed ^ 0x5bd1e9955bd1e995ULL);
-    audio::SdlBackend backend;
+    // The sound device, the soundfont and every piece load on a thread of
+    // their own, started once the title is on screen: the title music is
+    // queued before it and plays as soon as the device is open.
+    audio::ThreadedBackend backend([] { return std::make_unique<audio::SdlBackend>(); });
     audio::SoundSystem sound(backend, musicRandom, ui::dataDir().toStdString());
 
     ui::Shell::Options options;
@@ -261,8 +289,15 @@ int main(int argc, char** argv) {
 
     endOnSignals(&shell, [&shell] { shell.quit(); });
 
-    FirstFrameProbe probe;
-    if (parser.isSet(probeOption)) shell.frmMainW()->installEventFilter(&probe);
+    const bool probe = parser.isSet(probeOption);
+    FirstFrame firstFrame([&backend, probe] {
+        backend.start();
+        if (probe) probeAfterFirstFrame(backend);
+    });
+    shell.frmMainW()->installEventFilter(&firstFrame);
+    // Should the title never be painted (a window manager that keeps it
+    // hidden), the sound starts all the same.
+    QTimer::singleShot(2000, &shell, [&backend] { backend.start(); });
     shell.start();
     return QApplication::exec();
 }

@@ -41,8 +41,26 @@ void LiveMatch::changed() {
 }
 
 void LiveMatch::showScores() {
-    view_.lblfr3 = std::to_string(g_.s.vsscor);
-    view_.lblfr4 = std::to_string(g_.s.myscor);
+    shownVsscor_ = g_.s.vsscor;
+    shownMyscor_ = g_.s.myscor;
+    scoresShown_ = true;
+    numbersStale_ = true;
+}
+
+const MatchView& LiveMatch::view() const {
+    if (numbersStale_) {
+        numbersStale_ = false;
+        // The clock label stays empty until the first minute has ticked.
+        view_.lbltime = minute_ > 0 ? std::to_string(minute_) : std::string();
+        if (scoresShown_) {
+            view_.lblfr3 = std::to_string(shownVsscor_);
+            view_.lblfr4 = std::to_string(shownMyscor_);
+        } else {
+            view_.lblfr3.clear();
+            view_.lblfr4.clear();
+        }
+    }
+    return view_;
 }
 
 void LiveMatch::load() {
@@ -54,6 +72,8 @@ void LiveMatch::load() {
     beenthere_ = false;
     out_ = 0;
     view_ = MatchView{};
+    scoresShown_ = false;
+    numbersStale_ = true;
 
     // What the opening of the match has put on the screen.
     view_.lblfr1 = s.OnEuroMatch > 0 ? s.Oponstay : s.TeamNames[static_cast<std::size_t>(s.opon)];
@@ -83,23 +103,22 @@ void LiveMatch::load() {
     }
 
     out_ = g_.rnd->d(10);
+    markMinutes();
     phase_ = Phase::Playing;
     changed();
 }
 
-bool LiveMatch::isIncidentMinute() const {
-    if (minute_ == kLastIncident) return true;
+void LiveMatch::markMinutes() {
+    minuteMarks_.fill(0);
+    auto mark = [this](int minute, MinuteMark what) {
+        if (minute >= 0 && minute < static_cast<int>(minuteMarks_.size()))
+            minuteMarks_[static_cast<std::size_t>(minute)] |= what;
+    };
+    mark(kLastIncident, kIncident);
     for (int offset : kIncidentOffsets) {
-        if (minute_ == out_ + offset) return true;
+        mark(out_ + offset, kIncident);
+        mark(out_ + offset + kGoalHideDelay, kGoalHide);
     }
-    return false;
-}
-
-bool LiveMatch::isGoalHideMinute() const {
-    for (int offset : kIncidentOffsets) {
-        if (minute_ == out_ + offset + kGoalHideDelay) return true;
-    }
-    return false;
 }
 
 void LiveMatch::tick() {
@@ -114,7 +133,7 @@ void LiveMatch::tick() {
     BusyScope scope(busy_);
 
     ++minute_;
-    view_.lbltime = std::to_string(minute_);
+    numbersStale_ = true;
     changed();
 
     if (minute_ == kHalfTime) halfTime();
@@ -124,7 +143,10 @@ void LiveMatch::tick() {
         if (hooks_.crowdTrack) hooks_.crowdTrack(g_);
     }
 
-    if (isIncidentMinute()) {
+    const unsigned char marks = minute_ < static_cast<int>(minuteMarks_.size())
+                                    ? minuteMarks_[static_cast<std::size_t>(minute_)]
+                                    : 0;
+    if (marks & kIncident) {
         // The score labels are refreshed at every incident, goal or not.
         showScores();
         lastIncident_ = scenarioIncident(g_, out_, minute_);
@@ -137,7 +159,7 @@ void LiveMatch::tick() {
         changed();
     }
 
-    if (isGoalHideMinute()) {
+    if (marks & kGoalHide) {
         view_.goalShown = false;
         changed();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ struct GoalLine {
 };
 
 // What the live match screen shows, as plain data for the screen to draw.
-// Labels hold exactly the text the screen puts in them.
+// Labels hold exactly the text the screen puts in them. The match keeps the
+// figures behind the clock and the score as numbers and writes them out only
+// when a screen asks for the view.
 struct MatchView {
     std::string lbltime;           // the minute
     std::string lblfr1;            // the opponent's name
@@ -96,7 +99,9 @@ class LiveMatch {
     int out() const { return out_; }
     bool donethis() const { return donethis_; }
     bool beenthere() const { return beenthere_; }
-    const MatchView& view() const { return view_; }
+    // The labels as they stand now; the reference holds until the next call
+    // into the match.
+    const MatchView& view() const;
     DressingRooms& rooms() { return rooms_; }
     // What the last incident decided (empty before the first).
     const IncidentResult& lastIncident() const { return lastIncident_; }
@@ -106,8 +111,7 @@ class LiveMatch {
 
     void halfTime();
     void fullTime();
-    bool isIncidentMinute() const;
-    bool isGoalHideMinute() const;
+    void markMinutes();
     void showScores();
     void enterRoom(bool& visited, bool& shown, const char* title);
     void changed();
@@ -115,8 +119,17 @@ class LiveMatch {
     Game& g_;
     DressingRooms& rooms_;
     MatchHooks hooks_;
-    MatchView view_;
+    // The labels; the clock and the score labels are written out from
+    // minute_ and the shown score when the view is asked for.
+    mutable MatchView view_;
+    mutable bool numbersStale_ = false;
+    bool scoresShown_ = false;
+    int shownVsscor_ = 0;
+    int shownMyscor_ = 0;
     IncidentResult lastIncident_;
+    // What happens at each minute of this match's scenario.
+    enum MinuteMark : unsigned char { kIncident = 1, kGoalHide = 2 };
+    std::array<unsigned char, 91> minuteMarks_{};
 
     Phase phase_ = Phase::Unloaded;
     bool busy_ = false; // a tick or a room action is running (maybe inside a box)

@@ -129,13 +129,18 @@ void Afterload(Game& g) {
     const auto& table = fixtureTable(s.Year);
     for (int day = 1; day <= 17; ++day) {
         auto& list = g.lists.fixtureLists[static_cast<std::size_t>(day)];
-        list.clear();
+        list.resize(8);
         for (int i = 0; i < 8; ++i) {
             Pairing p = table[static_cast<std::size_t>(day)].pairings[static_cast<std::size_t>(i)];
             if (shownReversed(s.Year, day, i)) {
                 std::swap(p.first, p.second);
             }
-            list.push_back(s.TeamNames[p.first] + " - " + s.TeamNames[p.second]);
+            // Written over the line in place, keeping its room.
+            const std::string& first = s.TeamNames[p.first];
+            const std::string& second = s.TeamNames[p.second];
+            std::string& line = list[static_cast<std::size_t>(i)];
+            line.reserve(first.size() + 3 + second.size());
+            line.assign(first).append(" - ").append(second);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/season/league.h"
 
+#include <limits>
+
 namespace zelvoria {
 
 namespace {
@@ -55,15 +57,22 @@ void resultTurn2(Game& g) {
 }
 
 std::array<int, 19> placeRows(const GameState& s) {
+    // The points of clubs 1..18 side by side, the own club's from its own
+    // field; the slots beyond them hold the lowest number, which is never
+    // more than anybody's, so that the count below runs over a whole number
+    // of vector lanes.
+    std::array<int, 24> points;
+    points.fill(std::numeric_limits<int>::min());
+    for (int club = 1; club <= 18; ++club) {
+        points[static_cast<std::size_t>(club - 1)] = pointsOf(s, club);
+    }
     std::array<int, 19> rowOf{};
-    std::array<bool, 19> taken{};
+    std::array<bool, 20> taken{};
     for (int club : kPlacingOrder) {
-        const int points = pointsOf(s, club);
+        const int own = points[static_cast<std::size_t>(club - 1)];
         int rank = 1;
-        for (int other = 1; other <= 18; ++other) {
-            if (pointsOf(s, other) > points) {
-                ++rank;
-            }
+        for (const int other : points) {
+            rank += other > own ? 1 : 0;
         }
         int row = rank;
         while (row <= 18 && taken[static_cast<std::size_t>(row)]) {
@@ -85,8 +94,11 @@ std::array<int, 19> placeRows(const GameState& s) {
 
 void showTableRows(Game& g, const std::array<int, 19>& rowOf) {
     for (int club = 1; club <= 18; ++club) {
-        g.lists.table[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(club)])] =
-            TableRow{g.s.TeamNames[club], pointsOf(g.s, club)};
+        // Assigned in place: a row keeps the room of the name it held.
+        TableRow& row =
+            g.lists.table[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(club)])];
+        row.name = g.s.TeamNames[club];
+        row.points = pointsOf(g.s, club);
     }
     g.host->changed(Change::Table);
 }

@@ -4,6 +4,10 @@
 #include "core/season/league.h"
 #include "core/state/strength.h"
 
+#include <charconv>
+#include <iterator>
+#include <string>
+
 namespace zelvoria {
 
 namespace {
@@ -53,7 +57,15 @@ constexpr std::array<int, 38> kTransferShownPercent = {
     100, 75, 40, 80, 95, 65, 70, 95, 50, 100, 95, 75, 55, 85, 60, 100, 5,  100, 100};
 
 std::string personText(const char* name, int percent) {
-    return std::string(name) + " " + std::to_string(percent) + "%";
+    // "name percent%", built in one piece.
+    char digits[12];
+    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), percent);
+    const std::size_t count = ec == std::errc{} ? static_cast<std::size_t>(end - digits) : 0;
+    const std::size_t length = std::char_traits<char>::length(name);
+    std::string text;
+    text.reserve(length + 2 + count);
+    text.append(name, length).append(1, ' ').append(digits, count).append(1, '%');
+    return text;
 }
 
 std::string transferText(std::size_t position) {
