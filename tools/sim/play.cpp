@@ -287,7 +287,8 @@ SeasonEndTrace playSeasonEnd(Game& g, PolicyHost& host) {
     return e;
 }
 
-CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) {
+CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
+                         const CareerWatch& watch) {
     CareerSummary c;
     c.career = career;
     c.gameSeed = careerGameSeed(o.seed, career);
@@ -336,6 +337,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             }
             const SeasonEndTrace e = playSeasonEnd(g, host);
             if (trace) *trace << seasonEndJson(career, e) << '\n';
+            if (watch) watch(g, "season-end");
             idleClicks = 0;
             continue;
         }
@@ -348,7 +350,9 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             break;
         }
 
+        if (watch) watch(g, "week-start");
         host.beforeWeek(g);
+        if (watch) watch(g, "actions");
         const std::optional<WeekTrace> week = playWeek(g, host, session);
         if (!week) {
             ++idleClicks;
@@ -361,6 +365,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             lastYear = week->Year;
         }
         if (trace) *trace << weekJson(career, *week) << '\n';
+        if (watch) watch(g, "week");
     }
 
     c.Year = g.s.Year;
