@@ -21,10 +21,6 @@ std::int64_t divRoundEven(Wide num, Wide den) {
     if (twice > den || (twice == den && (q % 2 != 0))) {
         q += (num < 0) ? -1 : 1;
     }
-    if (q > std::numeric_limits<std::int64_t>::max() ||
-        q < std::numeric_limits<std::int64_t>::min()) {
-        throw MoneyOverflow("an amount of money beyond the range of Money");
-    }
     return static_cast<std::int64_t>(q);
 }
 

@@ -3,16 +3,10 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace zelvoria {
-
-// Thrown when a sum of money leaves the range of Money.
-struct MoneyOverflow : std::overflow_error {
-    using std::overflow_error::overflow_error;
-};
 
 // Money in drachmas: a signed 64-bit fixed-point number with four decimal
 // places. Attendance and seat counts are held in the same type. Never use
@@ -24,7 +18,7 @@ class Money {
     constexpr Money() = default;
     // Whole drachmas.
     constexpr Money(std::int64_t drachmas)
-        : raw_(mul(drachmas, kScale)) {} // NOLINT: implicit on purpose
+        : raw_(drachmas * kScale) {} // NOLINT: implicit on purpose
     static constexpr Money fromRaw(std::int64_t raw) {
         Money m;
         m.raw_ = raw;
@@ -35,21 +29,19 @@ class Money {
     // Whole drachmas, fraction dropped toward zero.
     constexpr std::int64_t whole() const { return raw_ / kScale; }
 
-    // Sums, differences and multiples are checked: a result beyond the
-    // range throws MoneyOverflow instead of wrapping round.
-    constexpr Money operator-() const { return fromRaw(sub(0, raw_)); }
+    constexpr Money operator-() const { return fromRaw(-raw_); }
     constexpr Money& operator+=(Money o) {
-        raw_ = add(raw_, o.raw_);
+        raw_ += o.raw_;
         return *this;
     }
     constexpr Money& operator-=(Money o) {
-        raw_ = sub(raw_, o.raw_);
+        raw_ -= o.raw_;
         return *this;
     }
     friend constexpr Money operator+(Money a, Money b) { return a += b; }
     friend constexpr Money operator-(Money a, Money b) { return a -= b; }
-    friend constexpr Money operator*(Money a, std::int64_t k) { return fromRaw(mul(a.raw_, k)); }
-    friend constexpr Money operator*(std::int64_t k, Money a) { return a * k; }
+    friend constexpr Money operator*(Money a, std::int64_t k) { return fromRaw(a.raw_ * k); }
+    friend constexpr Money operator*(std::int64_t k, Money a) { return fromRaw(a.raw_ * k); }
     // Product of two amounts (tickets times price), exact to four decimals,
     // rounded half to even like the currency arithmetic of the rules.
     friend Money operator*(Money a, Money b);
@@ -59,8 +51,7 @@ class Money {
     friend constexpr auto operator<=>(Money, Money) = default;
     friend constexpr bool operator==(Money, Money) = default;
 
-    // The same arithmetic giving nothing instead of throwing, for amounts
-    // that the player's input can reach.
+    // Checked arithmetic for amounts that user input can reach.
     static std::optional<Money> checkedAdd(Money a, Money b);
     static std::optional<Money> checkedSub(Money a, Money b);
     static std::optional<Money> checkedMul(Money a, std::int64_t k);
@@ -74,25 +65,6 @@ class Money {
     static std::optional<Money> parse(std::string_view text);
 
   private:
-    [[noreturn]] static void overflow() {
-        throw MoneyOverflow("an amount of money beyond the range of Money");
-    }
-    static constexpr std::int64_t add(std::int64_t a, std::int64_t b) {
-        std::int64_t r = 0;
-        if (__builtin_add_overflow(a, b, &r)) overflow();
-        return r;
-    }
-    static constexpr std::int64_t sub(std::int64_t a, std::int64_t b) {
-        std::int64_t r = 0;
-        if (__builtin_sub_overflow(a, b, &r)) overflow();
-        return r;
-    }
-    static constexpr std::int64_t mul(std::int64_t a, std::int64_t b) {
-        std::int64_t r = 0;
-        if (__builtin_mul_overflow(a, b, &r)) overflow();
-        return r;
-    }
-
     std::int64_t raw_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -74,6 +75,8 @@ TEST(Soak, EveryRuleCatchesItsBreak) {
         {"list sizes", [](Game& g) { g.lists.cboTransfer.items.push_back("x"); }},
         {"list sizes", [](Game& g) { g.lists.fixtureLists[17].pop_back(); }},
         {"list sizes", [](Game& g) { g.lists.drawCaptions[3].push_back(""); }},
+        {"money in range", [](Game& g) { g.s.Money = Money::fromRaw(INT64_MAX - 5); }},
+        {"money in range", [](Game& g) { g.s.Loan = -Money(2'000'000'000'000); }},
         {"storable", [](Game& g) { g.s.Morale = 40000; }},
     };
     {

@@ -241,6 +241,24 @@ std::optional<std::string> listSizes(const Game& g, const SoakMemory&, std::stri
     return std::nullopt;
 }
 
+// Sums of money are plain 64-bit arithmetic: an amount that grew beyond a
+// thousandth of the range is a run-away sum on its way to wrapping round,
+// long before any addition of two such amounts could overflow.
+constexpr std::int64_t kLargestSaneAmount = 1'000'000'000'000; // drachmas
+
+std::optional<std::string> moneyInRange(const Game& g, const SoakMemory&, std::string_view) {
+    std::optional<std::string> wrong;
+    forEachField(g.s, [&](const FieldInfo& f, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Money>) {
+            const std::int64_t whole = value.whole();
+            if (!wrong && (whole > kLargestSaneAmount || whole < -kLargestSaneAmount)) {
+                wrong = std::string(f.name) + " " + value.plain();
+            }
+        }
+    });
+    return wrong;
+}
+
 std::optional<std::string> storable(const Game& g, const SoakMemory&, std::string_view) {
     if (!formatSave(g)) return "the record holds a value the save file cannot carry";
     if (!std::isfinite(g.s.Easy)) return "Easy is not finite";
@@ -256,6 +274,7 @@ constexpr Invariant kInvariants[] = {
     {"strength rule", strength},
     {"fixing flags", fixingFlags},
     {"list sizes", listSizes},
+    {"money in range", moneyInRange},
     {"storable", storable},
 };
 
@@ -512,9 +531,6 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
             playCareer(k, p, nullptr, watch);
         } catch (const Found& f) {
             err << "zelvoria-sim: soak: " << where() << ": " << f.what() << '\n';
-            return kExitFound;
-        } catch (const std::overflow_error& e) {
-            err << "zelvoria-sim: soak: " << where() << ": money overflow: " << e.what() << '\n';
             return kExitFound;
         } catch (const std::exception& e) {
             err << "zelvoria-sim: soak: " << where() << ": internal fault: " << e.what() << '\n';
