@@ -41,7 +41,9 @@ struct BadInput : ::testing::Test {
 
     BadInput() {
         Edit(g);
+        host.answer(BoxAnswer::Ok); // the welcome's notice
         acceptWelcome(g, WelcomeChoice{}, "Πρόεδρος");
+        host.boxes.clear();
         host.changes = {};
     }
 };
@@ -204,9 +206,9 @@ TEST_F(BadInput, GarbledDescriptionsGiveWhatCanBeRead) {
     const Case cases[] = {
         {"empty", "", {}},
         {"LF line ends", "\"a\"\n\"b\"\n", {}},
-        {"no line end", "\"a\"", {}},
+        {"no line end", "\"a\"", {"a", "", "", "", ""}},
         {"not UTF-8", "\"\xff\"\r\n\"b\"\r\n", {}},
-        {"a NUL inside", std::string("\"a\0b\"\r\n", 7), {}},
+        {"a NUL inside", std::string("\"a\0b\"\r\n", 7), {std::string("a\0b", 3), "", "", "", ""}},
         {"binary", std::string("\x00\x01\x02\r\n\xfe", 6), {}},
         {"one record then junk", "\"a\"\r\n\x01\x02", {"a", "", "", "", ""}},
     };
