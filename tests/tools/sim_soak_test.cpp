@@ -48,17 +48,30 @@ TEST(Soak, EveryRuleCatchesItsBreak) {
          }},
         {"calendar", [](Game& g) { g.s.week = 36; }},
         {"calendar", [](Game& g) { g.s.Year = 11; }},
-        {"calendar", [](Game& g) { g.s.Turn = 2; }},
-        {"table", [](Game& g) { g.s.TeamPos[3] = g.s.TeamPos[4]; }},
+        {"calendar",
+         [](Game& g) {
+             g.s.week = 5;
+             g.s.Turn = 2;
+         }},
+        {"table",
+         [](Game& g) {
+             refreshTable(g);
+             g.s.TeamPos[3] = g.s.TeamPos[4];
+         }},
         {"table", [](Game& g) { g.lists.table[5].points = 9; }},
         {"table",
          [](Game& g) {
              // Equal points out of the placing order: swap the first two rows.
+             refreshTable(g);
              std::swap(g.s.TeamPos[1], g.s.TeamPos[2]);
              std::swap(g.lists.table[1], g.lists.table[2]);
          }},
-        {"points only grow", [](Game& g) { g.s.TeamPoints[7] = -1; }},
-        {"strength rule", [](Game& g) { g.s.totpower += 1; }},
+        {"points only grow",
+         [](Game& g) {
+             g.s.TeamPoints[7] = -1;
+             refreshTable(g);
+         }},
+        {"strength rule", [](Game& g) { g.s.Morale += 9; }},
         {"strength rule", [](Game& g) { g.s.Tplayer[1] += 11; }},
         {"fixing flags",
          [](Game& g) {
@@ -77,20 +90,20 @@ TEST(Soak, EveryRuleCatchesItsBreak) {
         {"list sizes", [](Game& g) { g.lists.drawCaptions[3].push_back(""); }},
         {"money in range", [](Game& g) { g.s.Money = Money::fromRaw(INT64_MAX - 5); }},
         {"money in range", [](Game& g) { g.s.Loan = -Money(2'000'000'000'000); }},
-        {"storable", [](Game& g) { g.s.Morale = 40000; }},
+        {"storable", [](Game& g) { g.s.Fansap = 70000; }},
     };
     {
         NewGame sound;
         SoakMemory before;
         before.remember(sound.g.s);
-        ASSERT_EQ(firstBrokenInvariant(sound.g, before), std::nullopt);
+        ASSERT_EQ(firstBrokenInvariant(sound.g, before, "actions"), std::nullopt);
     }
     for (const Case& c : cases) {
         NewGame n;
         SoakMemory before;
         before.remember(n.g.s);
         c.spoil(n.g);
-        const auto broken = firstBrokenInvariant(n.g, before);
+        const auto broken = firstBrokenInvariant(n.g, before, "actions");
         ASSERT_TRUE(broken.has_value()) << c.rule;
         EXPECT_EQ(broken->substr(0, broken->find(':')), c.rule) << *broken;
     }
@@ -103,9 +116,22 @@ TEST(Soak, PointsMayFallOnlyWhenTheSeasonChanges) {
     before.remember(n.g.s);
     n.g.s.TeamPoints[2] = 0;
     refreshTable(n.g);
-    EXPECT_NE(firstBrokenInvariant(n.g, before), std::nullopt);
+    EXPECT_NE(firstBrokenInvariant(n.g, before, "week"), std::nullopt);
     n.g.s.Year = 2;
-    EXPECT_EQ(firstBrokenInvariant(n.g, before), std::nullopt);
+    EXPECT_EQ(firstBrokenInvariant(n.g, before, "week"), std::nullopt);
+}
+
+// A match or a newspaper moves Morale and the strength waits for the weekly
+// recomputation; the president's actions apply the rule at once.
+TEST(Soak, TotpowerMayWaitForTheWeekButNotForAnAction) {
+    NewGame n;
+    SoakMemory before;
+    before.remember(n.g.s);
+    n.g.s.Morale -= 10;
+    EXPECT_EQ(firstBrokenInvariant(n.g, before, "week"), std::nullopt);
+    EXPECT_NE(firstBrokenInvariant(n.g, before, "actions"), std::nullopt);
+    applyStrengthRule(n.g.s);
+    EXPECT_EQ(firstBrokenInvariant(n.g, before, "actions"), std::nullopt);
 }
 
 TEST(Soak, SaveReloadSaveHoldsForANewGameAndNamesWhatDiffers) {
@@ -118,13 +144,13 @@ TEST(Soak, SaveReloadSaveHoldsForANewGameAndNamesWhatDiffers) {
     EXPECT_EQ(saveReloadSave(n.g, dir.path()),
               std::optional<std::string>("the game cannot be saved"));
 
-    // A table the load's rebuild would place otherwise: the reloaded record
-    // differs, and the check says where.
+    // A name the writer takes and the reader refuses (not UTF-8): the check
+    // says the file came back refused.
     NewGame m;
-    std::swap(m.g.s.Mypos, m.g.s.TeamPos[1]);
-    const auto differs = saveReloadSave(m.g, dir.path());
-    ASSERT_TRUE(differs.has_value());
-    EXPECT_EQ(differs->rfind("the reloaded record differs in ", 0), 0u) << *differs;
+    m.g.s.Play = "\xff";
+    const auto refused = saveReloadSave(m.g, dir.path());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->rfind("the saved file is refused: ", 0), 0u) << *refused;
 }
 
 TEST(Soak, MixedPoliciesTakeTurnsAndAFixedOneHoldsForAll) {

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -301,13 +300,7 @@ bool rebuiltOnLoad(std::string_view field) {
 // The first saved field, other than those a load rebuilds, in which two
 // records differ.
 std::optional<std::string> firstDifferentField(const GameState& a, const GameState& b) {
-    auto same = [](const auto& x, const auto& y) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, float>) {
-            return std::memcmp(&x, &y, sizeof x) == 0;
-        } else {
-            return x == y;
-        }
-    };
+    auto same = [](const auto& x, const auto& y) { return x == y; };
     auto shown = [](const auto& x) -> std::string {
         using T = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<T, int>) {
