@@ -483,6 +483,11 @@ std::array<std::string, 5> readSavenames(const fs::path& dir) {
             start, (end == std::string::npos ? bytes.size() : end) - start);
         auto text = parseText(line);
         if (!text) break;
+        // A bare CR or LF inside a record would make the next save of the
+        // descriptions refuse: each becomes a blank, as a typed one does.
+        for (char& c : *text) {
+            if (c == '\r' || c == '\n') c = ' ';
+        }
         names[index % names.size()] = std::move(*text);
         ++index;
         if (end == std::string::npos) break;

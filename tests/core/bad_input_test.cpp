@@ -210,6 +210,7 @@ TEST_F(BadInput, GarbledDescriptionsGiveWhatCanBeRead) {
         {"not UTF-8", "\"\xff\"\r\n\"b\"\r\n", {}},
         {"a NUL inside", std::string("\"a\0b\"\r\n", 7), {std::string("a\0b", 3), "", "", "", ""}},
         {"binary", std::string("\x00\x01\x02\r\n\xfe", 6), {}},
+        {"bare line breaks inside a record", "\"a\rb\nc\"\r\n", {"a b c", "", "", "", ""}},
         {"one record then junk", "\"a\"\r\n\x01\x02", {"a", "", "", "", ""}},
     };
     for (const Case& c : cases) {
