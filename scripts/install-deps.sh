@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra time desktop-file-utils
   clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

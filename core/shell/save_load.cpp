@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/paths.h"
+#include "core/setup/editor.h"
 #include "core/shell/clicks.h"
 #include "core/shell/skin.h"
 #include "core/state/save_file.h"
@@ -57,7 +58,10 @@ void SaveScreen::chooseSlot(int slot) {
 }
 
 void SaveScreen::describe(int slot, std::string text) {
-    if (validSlot(slot)) descriptions_[static_cast<std::size_t>(slot - 1)] = std::move(text);
+    // A description is one line of Savenames: a line break typed or pasted
+    // into it becomes a blank, as in the editor's names, rather than make
+    // the save refuse the whole game.
+    if (validSlot(slot)) descriptions_[static_cast<std::size_t>(slot - 1)] = oneLineName(text);
 }
 
 bool SaveScreen::b64Click(Game& g) {

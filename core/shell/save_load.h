@@ -72,7 +72,7 @@ class SaveScreen : public SaveSlots {
     // The click of Option<slot>: choise = slot. The screen then lets the
     // player type the description of that slot only.
     void chooseSlot(int slot);
-    // The player's text in the description box of a slot.
+    // The player's text in the description box of a slot, on one line.
     void describe(int slot, std::string text);
     // The click of b64: kubi; refused with a box without a chosen slot;
     // Savenames written anew with the five descriptions; the slot saved; the

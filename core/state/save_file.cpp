@@ -285,10 +285,21 @@ struct Reader {
 
 enum class ReadStatus { Ok, Missing, Unreadable };
 
+// Far above any slot the game writes (a few tens of kilobytes), far below
+// what could exhaust memory.
+constexpr std::uintmax_t kLargestReadFile = 16 * 1024 * 1024;
+
 ReadStatus readWholeFile(const fs::path& file, std::string& out) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return ec ? ReadStatus::Unreadable : ReadStatus::Missing;
-    if (fs::is_directory(file, ec)) return ReadStatus::Unreadable;
+    const fs::file_status st = fs::status(file, ec);
+    if (!fs::exists(st))
+        return ec && ec != std::errc::no_such_file_or_directory ? ReadStatus::Unreadable
+                                                                : ReadStatus::Missing;
+    // Only a plain file: a folder cannot be read, and a pipe or a device
+    // would never end.
+    if (!fs::is_regular_file(st)) return ReadStatus::Unreadable;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > kLargestReadFile) return ReadStatus::Unreadable;
     std::ifstream in(file, std::ios::binary);
     if (!in) return ReadStatus::Unreadable;
     std::ostringstream buf;
@@ -473,6 +484,11 @@ std::array<std::string, 5> readSavenames(const fs::path& dir) {
             start, (end == std::string::npos ? bytes.size() : end) - start);
         auto text = parseText(line);
         if (!text) break;
+        // A bare CR or LF inside a record would make the next save of the
+        // descriptions refuse: each becomes a blank, as a typed one does.
+        for (char& c : *text) {
+            if (c == '\r' || c == '\n') c = ' ';
+        }
         names[index % names.size()] = std::move(*text);
         ++index;
         if (end == std::string::npos) break;

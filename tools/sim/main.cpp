@@ -18,6 +18,7 @@
 #include "core/shell/save_load.h"
 #include "core/state/save_file.h"
 #include "play.h"
+#include "soak.h"
 #include "state_json.h"
 
 namespace {
@@ -134,12 +135,29 @@ constexpr const char* kUsage =
     "      \"mystr\" and \"str\" when the result was processed, \"myscor\",\n"
     "      \"vsscor\" and \"after\": next-leg, through, out, group, final-won,\n"
     "      final-lost or excluded (a ground too poor).\n"
+    "  zelvoria-sim soak [--careers K] [--seed N] [--policy NAME] [--workdir DIR]\n"
+    "      Play K whole careers (default 1) as play does (career k from the\n"
+    "      same seeds), with NAME for each, or passive, random, builder and\n"
+    "      crook in turn when none is given. After the policy's actions of each\n"
+    "      week, each league week, trial, European match and season end it\n"
+    "      checks the record: the\n"
+    "      squad count, the calendar, the table's rows and order, points that\n"
+    "      only grow within a season, the strength rule, the fixing flags, the\n"
+    "      lists' sizes and that the record can be saved; after each of those\n"
+    "      but the actions it saves, loads the file into a new game and saves again,\n"
+    "      and the loaded record and the second file must equal the first.\n"
+    "      Prints one JSON line (\"careers\", \"weeks\", \"seasonEnds\",\n"
+    "      \"checks\") when nothing is found; else the first failure (career,\n"
+    "      seeds, policy, season, week, step and the rule) and exit status 5.\n"
+    "      The slot files Savegame1 and Savegame2 and the hall of fame Hof go\n"
+    "      to DIR, which keeps the last ones; without it, to a scratch folder\n"
+    "      removed at the end.\n"
     "  zelvoria-sim --help | --version\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage (a --workdir that is not a folder\n"
     "included), 2 a save file that cannot be read,\n"
     "3 a save file (or the trace) that cannot be written, 4 an internal fault\n"
-    "while playing.\n";
+    "while playing, 5 the soak found a broken rule.\n";
 
 struct Options {
     std::optional<std::string> save;
@@ -249,6 +267,11 @@ int main(int argc, char** argv) {
         auto parsed = sim::parsePlayOptions(rest);
         if (const auto* err = std::get_if<std::string>(&parsed)) return usageError(*err);
         return sim::play(std::get<sim::PlayOptions>(parsed), std::cout, std::cerr);
+    }
+    if (command == "soak") {
+        auto parsed = sim::parseSoakOptions(rest);
+        if (const auto* err = std::get_if<std::string>(&parsed)) return usageError(*err);
+        return sim::soak(std::get<sim::SoakOptions>(parsed), std::cout, std::cerr);
     }
     return usageError("unknown command " + std::string(command));
 }

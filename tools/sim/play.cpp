@@ -382,7 +382,8 @@ std::optional<TrialReport> playTrial(Game& g, PolicyHost& host) {
     return lastTrial(g);
 }
 
-CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) {
+CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
+                         const CareerWatch& watch) {
     CareerSummary c;
     c.career = career;
     c.gameSeed = careerGameSeed(o.seed, career);
@@ -431,6 +432,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             }
             const SeasonEndTrace e = playSeasonEnd(g, host);
             if (trace) *trace << seasonEndJson(career, e) << '\n';
+            if (watch) watch(g, "season-end");
             idleClicks = 0;
             continue;
         }
@@ -442,6 +444,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             }
             if (trace) *trace << trialJson(career, *held) << '\n';
             idleClicks = 0;
+            if (watch) watch(g, "trial");
             continue;
         }
         if (top == NextEvent::command13) {
@@ -456,6 +459,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             }
             idleClicks = 0;
             if (trace) *trace << traceEurope(career, *match) << '\n';
+            if (watch) watch(g, "europe");
             // A match day that leaves its own image up would be played for ever.
             const NextEventImages after = nextEventImages(g.s);
             if (after.command13 && g.s.week == match->week) {
@@ -476,6 +480,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             }
             idleClicks = 0;
             if (trace) *trace << traceEurope(career, *day) << '\n';
+            if (watch) watch(g, "europe");
             continue;
         }
         if (top != NextEvent::b16) {
@@ -487,7 +492,9 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             break;
         }
 
+        if (watch) watch(g, "week-start");
         host.beforeWeek(g);
+        if (watch) watch(g, "actions");
         const std::optional<WeekTrace> week = playWeek(g, host, session);
         if (!week) {
             ++idleClicks;
@@ -500,6 +507,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace) 
             lastYear = week->Year;
         }
         if (trace) *trace << weekJson(career, *week) << '\n';
+        if (watch) watch(g, "week");
     }
 
     c.Year = g.s.Year;

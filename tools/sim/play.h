@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -181,8 +182,17 @@ struct CareerSummary {
     Currency Money;
 };
 
-// Plays career k (1-based); writes its trace lines to `trace` if given.
-CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace);
+// What a career's driver reports as it goes, for checks that watch the game
+// between the steps: "week-start" before and "actions" after the policy's
+// actions on the main screen,
+// "week" after a league week played, "season-end" after a season end played.
+// A new kind of step (a European match, a trial) reports under its own name.
+using CareerWatch = std::function<void(const Game& g, std::string_view step)>;
+
+// Plays career k (1-based); writes its trace lines to `trace` if given, and
+// reports each step to `watch` if given.
+CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
+                         const CareerWatch& watch = {});
 
 // A trace line (without the newline) and the whole summary.
 std::string weekJson(int career, const WeekTrace& w);
