@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tool_run.h"
+#include "week34_save.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,8 @@ namespace {
 
 using namespace zelvoria;
 using namespace zelvoria::sim;
+using zelvoria::test::Standing;
+using zelvoria::test::writeWeek34Save;
 namespace fs = std::filesystem;
 
 // --- A minimal strict JSON reader, enough to inspect the tool's output ---
@@ -1041,30 +1044,6 @@ void checkTrialLine(const Json& t) {
 
 bool isEurope(const Json& line) {
     return line.obj().count("event") != 0 && line["event"].str() == "europe";
-}
-
-// Where the club stands in week 34 of a save built for a test.
-enum class Standing { First, Second, Middle, Last };
-
-// A new game moved to week 34 of a season, the other clubs on 22..54 points
-// and the club first, eighth or last by some margin.
-void writeWeek34Save(const fs::path& file, int year, Standing standing,
-                     const std::string& president = "", Money score = 0) {
-    SeededRandom rnd(9);
-    NullHost host;
-    Game g(rnd, host);
-    Edit(g);
-    acceptWelcome(g, WelcomeChoice{}, president);
-    g.s.Year = year;
-    g.s.week = 34;
-    g.s.Gamescore = score;
-    for (int club = 1; club <= 17; ++club)
-        g.s.TeamPoints[static_cast<std::size_t>(club)] = 20 + 2 * club;
-    g.s.mypoints = standing == Standing::First    ? 90
-                   : standing == Standing::Second ? 53
-                   : standing == Standing::Middle ? 41
-                                                  : 10;
-    ASSERT_FALSE(saveToFile(g, file));
 }
 
 // Through the season end into the second season: command12, the summer, no

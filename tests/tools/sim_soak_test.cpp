@@ -13,6 +13,7 @@
 #include "core/setup/new_game.h"
 #include "core/state/strength.h"
 #include "soak.h"
+#include "week34_save.h"
 
 namespace {
 
@@ -181,6 +182,30 @@ TEST(Soak, OptionsAreCheckedAndAFewCareersFindNothing) {
     // The last slot files stay in the folder given.
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Savegame1"));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Savegame2"));
+}
+
+// A champion and a runner-up of season 1 play their European season under
+// every policy: the soak checks the record after each European match too,
+// and reloads it there.
+TEST(Soak, EuropeanSeasonsFromAChampionAndARunnerUp) {
+    TempDir dir;
+    long long matches = 0;
+    for (const auto standing : {test::Standing::First, test::Standing::Second}) {
+        const auto save = dir.path() / "week34";
+        test::writeWeek34Save(save, 1, standing);
+        SoakOptions o;
+        o.careers = 12;
+        o.seed = 5;
+        o.load = save.string();
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(soak(o, out, err), 0) << err.str();
+        const std::string line = out.str();
+        const auto at = line.find("\"europeanMatches\":");
+        ASSERT_NE(at, std::string::npos) << line;
+        matches += std::stoll(line.substr(at + 18));
+    }
+    EXPECT_GT(matches, 0);
 }
 
 } // namespace

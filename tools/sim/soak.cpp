@@ -220,8 +220,13 @@ std::optional<std::string> listSizes(const Game& g, const SoakMemory&, std::stri
         return wrong("cboTrainers", l.cboTrainers.items.size(), static_cast<std::size_t>(s.LCNAM));
     }
     if (l.CboTrainer.items.size() > 1) return wrong("CboTrainer", l.CboTrainer.items.size(), 1);
-    if (s.Eurolist != kPoolSize) return "Eurolist " + text(s.Eurolist);
-    if (l.List1.size() != kPoolSize || l.List2.size() != kPoolSize) {
+    // The European pools halve with each stage: 32, 16, 8, 4, 2 clubs; the
+    // Champions League starts its knockout pool at 8.
+    if (s.Eurolist != 32 && s.Eurolist != 16 && s.Eurolist != 8 && s.Eurolist != 4 &&
+        s.Eurolist != 2) {
+        return "Eurolist " + text(s.Eurolist);
+    }
+    if (l.List1.size() > kPoolSize || l.List2.size() > kPoolSize) {
         return wrong("List1/List2", std::max(l.List1.size(), l.List2.size()), kPoolSize);
     }
     for (int day = 1; day <= 17; ++day) {
@@ -392,7 +397,8 @@ std::variant<SoakOptions, std::string> parseSoakOptions(const std::vector<std::s
     SoakOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view opt = args[i];
-        if (opt != "--seed" && opt != "--careers" && opt != "--policy" && opt != "--workdir") {
+        if (opt != "--seed" && opt != "--careers" && opt != "--policy" && opt != "--workdir" &&
+            opt != "--load") {
             return "unknown option " + std::string(opt);
         }
         if (i + 1 >= args.size()) return "missing value for " + std::string(opt);
@@ -412,10 +418,17 @@ std::variant<SoakOptions, std::string> parseSoakOptions(const std::vector<std::s
                 return "--workdir must be an existing folder: " + std::string(value);
             }
             o.workdir = std::string(value);
+        } else if (opt == "--load") {
+            std::error_code ec;
+            if (value.empty() || !fs::is_regular_file(value, ec)) {
+                return "--load must name a saved game: " + std::string(value);
+            }
+            o.load = fs::absolute(value, ec).string();
         } else {
             auto kind = policyFromName(value);
             if (!kind)
-                return "unknown policy " + std::string(value) + " (passive, random or builder)";
+                return "unknown policy " + std::string(value) +
+                       " (passive, random, builder or crook)";
             o.policy = *kind;
         }
     }
@@ -484,6 +497,8 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
     }
     long long weeks = 0;
     long long seasonEnds = 0;
+    long long europeanMatches = 0;
+    long long trials = 0;
     long long checks = 0;
     for (int k = 1; k <= o.careers; ++k) {
         PlayOptions p;
@@ -491,6 +506,7 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
         p.seasons = kMaxSeasons;
         p.policy = soakPolicy(o, k);
         p.workdir = dir.string();
+        p.load = o.load;
         SoakMemory memory;
         int Year = 0;
         int week = 0;
@@ -504,6 +520,8 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
             memory.remember(g.s);
             if (at == "week") ++weeks;
             if (at == "season-end") ++seasonEnds;
+            if (at == "europe") ++europeanMatches;
+            if (at == "trial") ++trials;
             // A career that has ended cannot be saved any more: the game
             // closes with it.
             const bool ended = gameOver(g) || careerEnd(g) != CareerEnd::None;
@@ -544,6 +562,8 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
     field("careers", o.careers);
     field("weeks", weeks);
     field("seasonEnds", seasonEnds);
+    field("europeanMatches", europeanMatches);
+    field("trials", trials);
     field("checks", checks);
     w.key("found");
     w.string("nothing");

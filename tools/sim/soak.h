@@ -28,6 +28,8 @@ struct SoakOptions {
     // The folder for the slot files and the hall of fame; none: a scratch
     // folder removed at the end.
     std::optional<std::string> workdir;
+    // A save each career starts from instead of a new game.
+    std::optional<std::string> load;
 };
 
 std::variant<SoakOptions, std::string> parseSoakOptions(const std::vector<std::string_view>& args);
