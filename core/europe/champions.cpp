@@ -6,6 +6,7 @@
 
 #include "core/europe/draws.h"
 #include "core/europe/european_table.h"
+#include "core/europe/uefa_cup.h"
 #include "core/season/league.h"
 #include "core/season/week_cycle.h"
 #include "core/state/strength.h"
@@ -34,34 +35,6 @@ void payAndSay(Game& g, Question id, BoxIcon icon, const std::string& title,
     g.host->box(id, icon, BoxButtons::Ok, title, text);
     g.s.Money += amount;
     g.host->changed(Change::Money);
-}
-
-void television(Game& g) {
-    const Currency pay = Currency(g.s.week) * 2'000'000;
-    payAndSay(g, Question::EuropeanTelevision, BoxIcon::Warning, "Τηλεοπτικά δικαιώματα:",
-              "Η τηλεόραση μας πληρώνει για αυτόν τον αγώνα " + pay.plain(), pay);
-}
-
-// The gate of a home match in the Champions League.
-void homeGate(Game& g) {
-    GameState& s = g.s;
-    const Currency r = g.rnd->d(1500);
-    if (s.Tprice <= Currency(4'000)) s.Tickets = s.seats;
-    if (s.seats > Currency(5'000)) {
-        if (s.Tprice == Currency(5'000)) s.Tickets = 9'000;
-        if (s.Tprice == Currency(6'000)) s.Tickets = 7'500;
-    }
-    if (s.Year <= 4) {
-        if (s.Tickets > Currency(15'000)) s.Tickets = 15'000;
-    } else if (s.Tickets >= Currency(20'000)) {
-        s.Tickets = 20'000;
-    }
-    if (s.Year >= 6 && s.Tprice <= Currency(3'000)) s.Tickets = s.seats;
-    s.Tickets -= r;
-    s.Yan = s.Tickets * s.Tprice;
-    s.Money += s.Yan;
-    g.host->changed(Change::Money);
-    television(g);
 }
 
 void winBonus(Game& g) {
@@ -188,12 +161,7 @@ void command16Click(Game& g) {
     GameState& s = g.s;
     if (!nextEventImages(s).command16) return;
     if (s.condition <= 69) {
-        g.host->box(Question::EuropeGroundBanned, BoxIcon::Critical, BoxButtons::Ok,
-                    "Αποκλεισμός από την Ευρώπη",
-                    "Πρόεδρε δυστυχώς δεν μπορούμε να παίξουμε στην Ευρώπη! Η ΟΥΕΦΑ μας "
-                    "απέκλεισε λόγω ακαταλληλότητας του γηπέδου!");
-        s.Europe = 0;
-        g.host->changed(Change::NextEvent | Change::Badge);
+        excludeForTheGround(g);
         return;
     }
     const GroupFixture* fixture = s.week <= kLastGroupWeek ? groupFixture(s.week) : nullptr;
@@ -215,14 +183,12 @@ void command16Click(Game& g) {
     if (s.week > 32) s.Eurohome = kFinal;
 
     if (s.Eurohome == 1) {
-        homeGate(g);
+        europeanHomeGate(g, 1500);
     } else {
-        payAndSay(g, Question::EuropeanTravelCost, BoxIcon::Information,
-                  "Κόστος αποστολής στο εξωτερικό:",
-                  "5.000.000 αφαιρέθηκαν από τον λογαριασμό σου!", -Currency(5'000'000));
+        journey(g);
         if (s.Eurohome == kFinal) {
             s.Money += Currency(150'000'000);
-            television(g);
+            televisionMoney(g);
         }
     }
 

@@ -17,6 +17,8 @@ constexpr Money kFinalGate = 150'000'000;
 constexpr Money kRefereeFine = 25'000'000;
 constexpr int kFinal = 10;
 
+} // namespace
+
 void excludeForTheGround(Game& g) {
     GameState& s = g.s;
     g.host->box(Question::EuropeGroundBanned, BoxIcon::Critical, BoxButtons::Ok,
@@ -34,13 +36,12 @@ void televisionMoney(Game& g) {
         Question::EuropeanTelevision, BoxIcon::Warning, BoxButtons::Ok,
         "Τηλεοπτικά δικαιώματα:", "Η τηλεόραση μας πληρώνει για αυτόν τον αγώνα " + tv.plain());
     s.Money += tv;
+    g.host->changed(Change::Money);
 }
 
-// The gate of a home leg. A small ground priced at 5.000 or 6.000 keeps the
-// crowd of the last gate; the crowd never drops below nobody.
-void homeGate(Game& g) {
+void europeanHomeGate(Game& g, int spread) {
     GameState& s = g.s;
-    const int r = g.rnd->d(150);
+    const int r = g.rnd->d(spread);
     if (s.Tprice <= Money(4'000)) s.Tickets = s.seats;
     if (s.seats > Money(5'000)) {
         if (s.Tprice == Money(5'000)) s.Tickets = 9'000;
@@ -56,6 +57,7 @@ void homeGate(Game& g) {
     if (s.Tickets < Money(0)) s.Tickets = 0;
     s.Yan = s.Tickets * s.Tprice;
     s.Money += s.Yan;
+    g.host->changed(Change::Money);
     televisionMoney(g);
 }
 
@@ -64,7 +66,10 @@ void journey(Game& g) {
     g.host->box(Question::EuropeanTravelCost, BoxIcon::Information, BoxButtons::Ok,
                 "Κόστος αποστολής στο εξωτερικό:", "5.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
     s.Money -= kTravelCost;
+    g.host->changed(Change::Money);
 }
+
+namespace {
 
 void clearTie(GameState& s) {
     s.MyEuroscor = 0;
@@ -111,7 +116,7 @@ void command13Click(Game& g) {
     if (s.week > 32) s.Eurohome = kFinal;
 
     if (s.Eurohome == 1) {
-        homeGate(g);
+        europeanHomeGate(g, 150);
     } else {
         journey(g);
     }

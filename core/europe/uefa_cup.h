@@ -13,6 +13,16 @@ namespace zelvoria {
 // everything as it was.
 void command13Click(Game& g);
 
+// What every European match day shares. The exclusion of a ground of 69 or
+// less (Europe = 0); the television's 2.000.000 a week of the season; the
+// gate of a home match, less a random 1..spread people (a small ground priced
+// at 5.000 or 6.000 keeps the crowd of the last gate; the crowd never drops
+// below nobody), with the television money; the 5.000.000 journey abroad.
+void excludeForTheGround(Game& g);
+void televisionMoney(Game& g);
+void europeanHomeGate(Game& g, int spread);
+void journey(Game& g);
+
 // Result processing of a knockout leg: the aggregate with away goals
 // weighted 1,4, the shoot-out of a level tie, the win bonus, the referee's
 // fine, and after the second leg the next draw or the exit.

@@ -520,29 +520,54 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
     return c;
 }
 
+namespace {
+
+// One line of the trace that reports an event of a career: its number and
+// the event's name first, then the event's own fields.
+class EventLine {
+  public:
+    EventLine(int career, const char* event) {
+        w_.beginObject();
+        field("career", career);
+        w_.key("event");
+        w_.string(event);
+    }
+    void field(const char* name, long long v) {
+        w_.key(name);
+        w_.number(v);
+    }
+    void money(const char* name, const Currency& v) {
+        w_.key(name);
+        w_.rawNumber(v.plain());
+    }
+    void text(const char* name, const std::string& v) {
+        w_.key(name);
+        w_.string(v);
+    }
+    std::string done() {
+        w_.endObject();
+        return w_.text();
+    }
+
+  private:
+    JsonWriter w_;
+};
+
+} // namespace
+
 std::string traceEurope(int career, const EuropeTrace& t) {
-    JsonWriter w;
-    auto field = [&w](const char* name, long long v) {
-        w.key(name);
-        w.number(v);
-    };
-    w.beginObject();
-    field("career", career);
-    w.key("event");
-    w.string("europe");
-    field("Year", t.Year);
-    field("week", t.week);
-    field("Europe", t.Europe);
-    field("Leg", t.Leg);
-    field("Eurohome", t.Eurohome);
-    field("mystr", t.mystr);
-    field("str", t.str);
-    field("myscor", t.myscor);
-    field("vsscor", t.vsscor);
-    w.key("after");
-    w.string(t.after);
-    w.endObject();
-    return w.text();
+    EventLine line(career, "europe");
+    line.field("Year", t.Year);
+    line.field("week", t.week);
+    line.field("Europe", t.Europe);
+    line.field("Leg", t.Leg);
+    line.field("Eurohome", t.Eurohome);
+    line.field("mystr", t.mystr);
+    line.field("str", t.str);
+    line.field("myscor", t.myscor);
+    line.field("vsscor", t.vsscor);
+    line.text("after", t.after);
+    return line.done();
 }
 
 std::string weekJson(int career, const WeekTrace& t) {
@@ -604,59 +629,33 @@ std::string weekJson(int career, const WeekTrace& t) {
 }
 
 std::string trialJson(int career, const TrialReport& r) {
-    JsonWriter w;
-    auto field = [&w](const char* name, long long v) {
-        w.key(name);
-        w.number(v);
-    };
-    auto money = [&w](const char* name, const Currency& v) {
-        w.key(name);
-        w.rawNumber(v.plain());
-    };
-    w.beginObject();
-    field("career", career);
-    w.key("event");
-    w.string("trial");
-    field("Year", r.Year);
-    field("week", r.week);
-    field("lawyer", r.lawyer);
-    money("fee", r.fee);
-    money("bribes", r.bribes);
-    field("Fansap", r.Fansap);
-    field("draw", r.draw);
-    field("guilty", r.guilty);
-    field("Convictions", r.Convictions);
-    money("Fine", r.Fine);
-    w.endObject();
-    return w.text();
+    EventLine line(career, "trial");
+    line.field("Year", r.Year);
+    line.field("week", r.week);
+    line.field("lawyer", r.lawyer);
+    line.money("fee", r.fee);
+    line.money("bribes", r.bribes);
+    line.field("Fansap", r.Fansap);
+    line.field("draw", r.draw);
+    line.field("guilty", r.guilty);
+    line.field("Convictions", r.Convictions);
+    line.money("Fine", r.Fine);
+    return line.done();
 }
 
 std::string seasonEndJson(int career, const SeasonEndTrace& e) {
-    JsonWriter w;
-    auto field = [&w](const char* name, long long v) {
-        w.key(name);
-        w.number(v);
-    };
-    auto money = [&w](const char* name, const Currency& v) {
-        w.key(name);
-        w.rawNumber(v.plain());
-    };
-    w.beginObject();
-    field("career", career);
-    w.key("event");
-    w.string("season-end");
-    field("Year", e.Year);
-    field("Mypos", e.Mypos);
-    field("Europe", e.Europe);
-    money("Gamescore", e.Gamescore);
-    money("tv", e.tv);
-    money("boards", e.boards);
-    field("offers", e.offers);
-    money("camp", e.camp);
-    field("Prepare", e.Prepare);
-    money("Money", e.Money);
-    w.endObject();
-    return w.text();
+    EventLine line(career, "season-end");
+    line.field("Year", e.Year);
+    line.field("Mypos", e.Mypos);
+    line.field("Europe", e.Europe);
+    line.money("Gamescore", e.Gamescore);
+    line.money("tv", e.tv);
+    line.money("boards", e.boards);
+    line.field("offers", e.offers);
+    line.money("camp", e.camp);
+    line.field("Prepare", e.Prepare);
+    line.money("Money", e.Money);
+    return line.done();
 }
 
 std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& careers) {
