@@ -1,6 +1,6 @@
 // The skin rebuild as the player meets it after a stadium improvement or a
 // load: every screen built, the stadium's condition changed, Graf hides the
-// screens, reloads every picture from one skin folder and brings the main
+// screens, reloads every picture from the new skin folder and brings the main
 // screen back. Runs on the platform QT_QPA_PLATFORM names (offscreen when
 // unset).
 #include <benchmark/benchmark.h>
@@ -46,10 +46,12 @@ static void GrafOneSkinFolder(benchmark::State& state) {
     Edit(g);
     for (std::size_t i = 0; i < kScreenCount; ++i)
         shell->screen(static_cast<Screen>(i));
-    // The third skin, reached again and again from another condition.
-    g.s.condition = 60;
+    // The second and third skins in turn, so that every rebuild meets a
+    // skin folder whose pictures have not been read yet.
+    int next = 0;
     for (auto _ : state) {
-        g.s.oldCondit = 40;
+        g.s.oldCondit = g.s.condition;
+        g.s.condition = next++ % 2 == 0 ? 60 : 50;
         if (!Graf(g)) {
             state.SkipWithError("Graf found the skin current");
             break;

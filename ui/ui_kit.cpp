@@ -11,8 +11,11 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <QCache>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core/paths.h"
 
@@ -28,13 +31,46 @@ double pixelRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
 }
+
+// Decoded and fitted pictures, so that a picture several screens or buttons
+// show is read and scaled once. The key holds the resolved file with its
+// modification time and length (a picture repainted on disk is read again),
+// the size asked for, the game's factor and the display's pixel ratio. The
+// cost is in kilobytes; the pixmaps are shared with the widgets that show
+// them, so the bound only limits what is kept for screens not yet rebuilt.
+QCache<QString, QPixmap>& pictureCache() {
+    static QCache<QString, QPixmap> cache(128 * 1024);
+    return cache;
+}
+
+QString pictureKey(const QString& path, QSize size, double ratio) {
+    std::error_code error;
+    const std::filesystem::path file(path.toStdString());
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) return {};
+    const auto length = std::filesystem::file_size(file, error);
+    if (error) return {};
+    return QStringLiteral("%1|%2|%3|%4x%5|%6|%7")
+        .arg(path)
+        .arg(static_cast<qlonglong>(written.time_since_epoch().count()))
+        .arg(static_cast<qulonglong>(length))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(gScale, 0, 'g', 17)
+        .arg(ratio, 0, 'g', 17);
+}
 } // namespace
+
+void clearPictureCache() {
+    pictureCache().clear();
+}
 
 double scale() {
     return gScale;
 }
 void setScale(double factor) {
     gScale = factor > 0.1 ? factor : 1.0;
+    clearPictureCache();
 }
 
 double automaticScale(int availableHeight) {
@@ -122,6 +158,7 @@ void fitLine(QLabel* label, const QString& text, double points, bool bold, doubl
 }
 
 void setDataDir(const QString& dir) {
+    if (dir != gDataDir) clearPictureCache();
     gDataDir = dir;
 }
 QString dataDir() {
@@ -129,6 +166,7 @@ QString dataDir() {
 }
 
 void setPlayerDataDir(const QString& dir) {
+    if (dir != gPlayerDataDir) clearPictureCache();
     gPlayerDataDir = dir;
 }
 QString playerDataDir() {
@@ -152,6 +190,14 @@ QString dataFile(const QString& relative) {
 }
 
 void setSkinFolder(const QString& folder) {
+    // The old skin's pictures go; pictures outside the skin folders stay.
+    if (folder != gSkin) {
+        const QString inOldSkin = QLatin1Char('/') + gSkin + QLatin1Char('/');
+        auto& cache = pictureCache();
+        for (const QString& key : cache.keys())
+            if (key.section(QLatin1Char('|'), 0, 0).contains(inOldSkin, Qt::CaseInsensitive))
+                cache.remove(key);
+    }
     gSkin = folder;
 }
 QString skinFolder() {
@@ -164,12 +210,15 @@ QString skinFile(const QString& name) {
 QPixmap loadPicture(const QString& relative, QSize size) {
     const QString path = dataFile(relative);
     if (path.isEmpty()) return {};
+    const double ratio = pixelRatio();
+    const QString key = pictureKey(path, size, ratio);
+    if (!key.isEmpty())
+        if (const QPixmap* kept = pictureCache().object(key)) return *kept;
     QImageReader reader(path);
     reader.setAutoDetectImageFormat(true);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) return {};
-    const double ratio = pixelRatio();
     if (size.isEmpty())
         size = QSize(static_cast<int>(std::lround(image.width() * gScale / 2.0)),
                      static_cast<int>(std::lround(image.height() * gScale / 2.0)));
@@ -179,6 +228,11 @@ QPixmap loadPicture(const QString& relative, QSize size) {
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
+    if (!key.isEmpty()) {
+        const qsizetype kilobytes =
+            std::max<qsizetype>(1, static_cast<qsizetype>(image.sizeInBytes() / 1024));
+        pictureCache().insert(key, new QPixmap(pixmap), kilobytes);
+    }
     return pixmap;
 }
 

@@ -88,6 +88,9 @@ QString skinFile(const QString& name);
 // at twice their on-screen size, so they stay sharp up to a factor of 2. A
 // missing or unreadable file gives a null pixmap.
 QPixmap loadPicture(const QString& relative, QSize size);
+// Forgets every decoded picture; a change of skin folder, data folder,
+// player's folder or factor does so by itself.
+void clearPictureCache();
 // The size in pixels of a picture file of the data folder, invalid when none.
 QSize pictureFileSize(const QString& relative);
 // The picture at its own size: half its pixels, times the game's factor.

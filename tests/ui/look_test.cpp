@@ -1,10 +1,15 @@
 // The look of the screens where a player reads a state at a glance: chosen
 // options, the newspaper's page and the match's goal list.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +125,44 @@ TEST(Look, FrontPageSetsTheArticleInBodyTypeUnderAPhotoOfItsKind) {
     // The button wears the skin, and keeps its words.
     EXPECT_EQ(news->command1()->text(), QStringLiteral("Μμμμ..."));
     EXPECT_FALSE(news->command1()->styleSheet().isEmpty());
+}
+
+// Pictures are kept once decoded: a picture repainted on disk, or the same
+// name in another skin folder, must still show what the file now holds.
+TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    auto paint = [&](const QString& relative, QColor colour, int age) {
+        const QString file = data.filePath(relative);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(file, "PNG"));
+        // A repainted file is told apart by its time and length.
+        QFile handle(file);
+        ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(handle.setFileTime(QDateTime::currentDateTime().addSecs(age),
+                                       QFileDevice::FileModificationTime));
+    };
+    auto shown = [](const QString& relative) {
+        const QPixmap picture = loadPicture(relative, QSize(20, 10));
+        return picture.isNull() ? QColor() : QColor(picture.toImage().pixel(2, 2));
+    };
+    const QString oldData = dataDir();
+    const QString oldSkin = skinFolder();
+    setDataDir(data.path());
+    paint(QStringLiteral("Button1/face.png"), Qt::red, -10);
+    paint(QStringLiteral("Button2/face.png"), Qt::green, -10);
+    setSkinFolder(QStringLiteral("Button1"));
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::red));
+    paint(QStringLiteral("Button1/face.png"), Qt::blue, 0);
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::blue));
+    setSkinFolder(QStringLiteral("Button2"));
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::green));
+    setSkinFolder(QStringLiteral("Button1"));
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::blue));
+    setSkinFolder(oldSkin);
+    setDataDir(oldData);
 }
 
 } // namespace
