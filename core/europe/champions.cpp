@@ -192,22 +192,7 @@ void command16Click(Game& g) {
         }
     }
 
-    s.mystr = s.totpower;
-    s.Orders = ordersFromList(g.lists.CboOrders.selected);
-    if (s.Orders == 1) {
-        s.mystr += 5;
-        s.Prim = 20'000'000;
-    } else if (s.Orders == 3) {
-        s.mystr += 5;
-        s.Morale -= 5;
-        g.host->changed(Change::Morale);
-    }
-    s.str = s.Vsstay;
-    if (s.Eurohome == 1) s.mystr += 10;
-    if (s.Euroaway == 1) s.str += 10;
-
-    g.host->changed(Change::NextEvent);
-    g.host->show(Screen::FrmMatchday);
+    kickOff(g, 20'000'000, 5);
 }
 
 void ChamLe(Game& g) {

@@ -69,6 +69,25 @@ void journey(Game& g) {
     g.host->changed(Change::Money);
 }
 
+void kickOff(Game& g, Money winBonus, int bonusMoraleCost) {
+    GameState& s = g.s;
+    s.mystr = s.totpower;
+    s.Orders = ordersFromList(g.lists.CboOrders.selected);
+    if (s.Orders == 1) {
+        s.mystr += 5;
+        s.Prim = winBonus;
+    } else if (s.Orders == 3) {
+        s.mystr += 5;
+        s.Morale -= bonusMoraleCost;
+    }
+    s.str = s.Vsstay;
+    if (s.Eurohome == 1) s.mystr += 10;
+    if (s.Euroaway == 1) s.str += 10;
+
+    g.host->changed(Change::Money | Change::Morale | Change::NextEvent | Change::Match);
+    g.host->show(Screen::FrmMatchday);
+}
+
 namespace {
 
 void clearTie(GameState& s) {
@@ -125,21 +144,7 @@ void command13Click(Game& g) {
         televisionMoney(g);
     }
 
-    s.mystr = s.totpower;
-    s.Orders = ordersFromList(g.lists.CboOrders.selected);
-    if (s.Orders == 1) {
-        s.mystr += 5;
-        s.Prim = 10'000'000;
-    } else if (s.Orders == 3) {
-        s.mystr += 5;
-        s.Morale -= 10;
-    }
-    s.str = s.Vsstay;
-    if (s.Eurohome == 1) s.mystr += 10;
-    if (s.Euroaway == 1) s.str += 10;
-
-    g.host->changed(Change::Money | Change::Morale | Change::NextEvent | Change::Match);
-    g.host->show(Screen::FrmMatchday);
+    kickOff(g, 10'000'000, 10);
 }
 
 void Euronoc(Game& g) {

@@ -22,6 +22,10 @@ void excludeForTheGround(Game& g);
 void televisionMoney(Game& g);
 void europeanHomeGate(Game& g, int spread);
 void journey(Game& g);
+// The orders of a European match (the win bonus, or the players' own bonus
+// that costs morale), both match strengths with the home side's 10, and the
+// live match screen.
+void kickOff(Game& g, Money winBonus, int bonusMoraleCost);
 
 // Result processing of a knockout leg: the aggregate with away goals
 // weighted 1,4, the shoot-out of a level tie, the win bonus, the referee's
