@@ -372,13 +372,6 @@ class ScratchDir {
     fs::path path_;
 };
 
-template <class T> std::optional<T> wholeNumber(std::string_view v) {
-    T n{};
-    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (v.empty() || ec != std::errc{} || p != v.data() + v.size()) return std::nullopt;
-    return n;
-}
-
 } // namespace
 
 void SoakMemory::remember(const GameState& s) {
@@ -394,43 +387,30 @@ void SoakMemory::remember(const GameState& s) {
 }
 
 std::variant<SoakOptions, std::string> parseSoakOptions(const std::vector<std::string_view>& args) {
+    // The soak takes play's options but for the seasons (a career is always
+    // played to its end) and the trace; every option takes a value, so the
+    // options stand at the even places.
+    bool policyGiven = false;
+    bool workdirGiven = false;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (args[i] == "--seasons" || args[i] == "--trace") {
+            return "unknown option " + std::string(args[i]);
+        }
+        policyGiven |= args[i] == "--policy";
+        workdirGiven |= args[i] == "--workdir";
+    }
+    auto parsed = parsePlayOptions(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) return *error;
+    const PlayOptions& p = std::get<PlayOptions>(parsed);
     SoakOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view opt = args[i];
-        if (opt != "--seed" && opt != "--careers" && opt != "--policy" && opt != "--workdir" &&
-            opt != "--load") {
-            return "unknown option " + std::string(opt);
-        }
-        if (i + 1 >= args.size()) return "missing value for " + std::string(opt);
-        const std::string_view value = args[++i];
-        if (opt == "--seed") {
-            auto seed = wholeNumber<std::uint64_t>(value);
-            if (!seed) return "the seed must be a whole number: " + std::string(value);
-            o.seed = *seed;
-        } else if (opt == "--careers") {
-            auto k = wholeNumber<int>(value);
-            if (!k || *k < 1)
-                return "--careers must be a whole number from 1: " + std::string(value);
-            o.careers = *k;
-        } else if (opt == "--workdir") {
-            std::error_code ec;
-            if (value.empty() || !fs::is_directory(value, ec)) {
-                return "--workdir must be an existing folder: " + std::string(value);
-            }
-            o.workdir = std::string(value);
-        } else if (opt == "--load") {
-            std::error_code ec;
-            if (value.empty() || !fs::is_regular_file(value, ec)) {
-                return "--load must name a saved game: " + std::string(value);
-            }
-            o.load = fs::absolute(value, ec).string();
-        } else {
-            auto kind = policyFromName(value);
-            if (!kind)
-                return "unknown policy " + std::string(value) +
-                       " (passive, random, builder or crook)";
-            o.policy = *kind;
-        }
+    o.seed = p.seed;
+    o.careers = p.careers;
+    if (policyGiven) o.policy = p.policy;
+    if (workdirGiven) o.workdir = p.workdir;
+    if (p.load) {
+        std::error_code ec;
+        if (!fs::is_regular_file(*p.load, ec)) return "--load must name a saved game: " + *p.load;
+        o.load = fs::absolute(*p.load, ec).string();
     }
     return o;
 }
