@@ -55,29 +55,6 @@ void refereeFine(Game& g) {
     g.host->changed(Change::Money);
 }
 
-// Back to the main screen after a European match: the match's flags go, and
-// the strength is worked out afresh.
-void backToMainScreen(Game& g, bool luckFlags) {
-    GameState& s = g.s;
-    g.host->show(Screen::FrmTeamOwner);
-    s.vsscor = 0;
-    s.myscor = 0;
-    if (luckFlags) {
-        s.Lucky = 0;
-        s.Mylucky = 0;
-    }
-    s.Yayaya = 0;
-    s.Gfive = 0;
-    s.Gfive2 = 0;
-    s.BH = 0;
-    s.OnEuroMatch = 0;
-    s.refpol = 8;
-    applyStrengthRule(s, PowerRounding::Truncate);
-    s.mystr = s.totpower;
-    g.host->changed(Change::Power | Change::Morale | Change::Money | Change::NextEvent |
-                    Change::Badge);
-}
-
 void clearTie(GameState& s) {
     s.MyEuroscor = 0;
     s.VsEuroscor = 0;
@@ -228,7 +205,8 @@ void ChamLe(Game& g) {
     }
     refreshGroupTable(s);
 
-    backToMainScreen(g, false);
+    g.host->show(Screen::FrmTeamOwner);
+    endEuropeanMatch(g, false, PowerRounding::Truncate);
 
     if (s.Leg >= 6) {
         g.host->hide(Screen::frmCl);

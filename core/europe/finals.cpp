@@ -1,5 +1,7 @@
 #include "core/europe/finals.h"
 
+#include "core/europe/uefa_cup.h"
+
 #include "core/state/strength.h"
 
 namespace zelvoria {
@@ -78,18 +80,7 @@ void Euronoc2(Game& g) {
     s.Euroaway = 0;
 
     s.Europe = 0;
-    s.vsscor = 0;
-    s.myscor = 0;
-    s.OnEuroMatch = 0;
-    s.Yayaya = 0;
-    s.Gfive = 0;
-    s.Gfive2 = 0;
-    s.BH = 0;
-    s.refpol = 8;
-    applyStrengthRule(s, PowerRounding::Truncate);
-    s.mystr = s.totpower;
-    g.host->changed(Change::Power | Change::Morale | Change::Money | Change::NextEvent |
-                    Change::Badge);
+    endEuropeanMatch(g, false, PowerRounding::Truncate);
 }
 
 } // namespace zelvoria

@@ -200,17 +200,24 @@ void Euronoc(Game& g) {
     }
 
     g.host->show(Screen::FrmTeamOwner);
+    endEuropeanMatch(g, true, PowerRounding::Nearest);
+}
+
+void endEuropeanMatch(Game& g, bool clearLuck, PowerRounding rounding) {
+    GameState& s = g.s;
     s.vsscor = 0;
     s.myscor = 0;
-    s.Lucky = 0;
-    s.Mylucky = 0;
+    if (clearLuck) {
+        s.Lucky = 0;
+        s.Mylucky = 0;
+    }
     s.Yayaya = 0;
     s.Gfive = 0;
     s.Gfive2 = 0;
     s.BH = 0;
     s.OnEuroMatch = 0;
     s.refpol = 8;
-    applyStrengthRule(s);
+    applyStrengthRule(s, rounding);
     s.mystr = s.totpower;
     g.host->changed(Change::Money | Change::Morale | Change::Power | Change::NextEvent |
                     Change::Badge);

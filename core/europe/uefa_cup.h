@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/state/strength.h"
 
 namespace zelvoria {
 
@@ -26,6 +27,11 @@ void journey(Game& g);
 // that costs morale), both match strengths with the home side's 10, and the
 // live match screen.
 void kickOff(Game& g, Money winBonus, int bonusMoraleCost);
+
+// Back from a European match: the match's own flags go (the luck flags
+// too when asked), the referee's tolerance is reset and the strength is
+// worked out afresh with the rounding the match's rules use.
+void endEuropeanMatch(Game& g, bool clearLuck, PowerRounding rounding);
 
 // Result processing of a knockout leg: the aggregate with away goals
 // weighted 1,4, the shoot-out of a level tie, the win bonus, the referee's
