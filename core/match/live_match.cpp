@@ -114,6 +114,11 @@ void LiveMatch::markMinutes() {
         if (minute >= 0 && minute < static_cast<int>(minuteMarks_.size()))
             minuteMarks_[static_cast<std::size_t>(minute)] |= what;
     };
+    mark(kHalfTime, kHalfTimeMark);
+    mark(kFullTime, kFullTimeMark);
+    // The next crowd track starts in the second minute of each half.
+    mark(2, kCrowdTrack);
+    mark(kHalfTime + 1, kCrowdTrack);
     mark(kLastIncident, kIncident);
     for (int offset : kIncidentOffsets) {
         mark(out_ + offset, kIncident);
@@ -135,17 +140,36 @@ void LiveMatch::tick() {
     ++minute_;
     numbersStale_ = true;
     changed();
+    playMarks(true);
 
-    if (minute_ == kHalfTime) halfTime();
-    if (minute_ == kFullTime) fullTime();
+    // The crowd keeps going, except around half time.
+    if ((minute_ > 50 && minute_ < kFullTime) || minute_ < 44) g_.host->cue(Cue::MSo);
+    if (minute_ >= kFullTime) g_.host->cue(Cue::CrowdStop);
+}
 
-    if (minute_ == 2 || minute_ == kHalfTime + 1) {
-        if (hooks_.crowdTrack) hooks_.crowdTrack(g_);
+void LiveMatch::playToBreak() {
+    if (phase_ != Phase::Playing || busy_) return;
+    BusyScope scope(busy_);
+    // Half time and full time stop the clock, so the minute stays in range.
+    while (phase_ == Phase::Playing) {
+        ++minute_;
+        if (minuteMarks_[static_cast<std::size_t>(minute_)] != 0) playMarks(false);
     }
+    numbersStale_ = true;
+    changed();
+}
 
+void LiveMatch::playMarks(bool screen) {
     const unsigned char marks = minute_ < static_cast<int>(minuteMarks_.size())
                                     ? minuteMarks_[static_cast<std::size_t>(minute_)]
                                     : 0;
+    if (marks & kHalfTimeMark) halfTime();
+    if (marks & kFullTimeMark) fullTime();
+
+    if (marks & kCrowdTrack) {
+        if (hooks_.crowdTrack) hooks_.crowdTrack(g_);
+    }
+
     if (marks & kIncident) {
         // The score labels are refreshed at every incident, goal or not.
         showScores();
@@ -156,17 +180,13 @@ void LiveMatch::tick() {
             view_.goals.push_back(
                 {minute_, lastIncident_.goal == Goal::For, g_.s.myscor, g_.s.vsscor});
         }
-        changed();
+        if (screen) changed();
     }
 
     if (marks & kGoalHide) {
         view_.goalShown = false;
-        changed();
+        if (screen) changed();
     }
-
-    // The crowd keeps going, except around half time.
-    if ((minute_ > 50 && minute_ < kFullTime) || minute_ < 44) g_.host->cue(Cue::MSo);
-    if (minute_ >= kFullTime) g_.host->cue(Cue::CrowdStop);
 }
 
 void LiveMatch::halfTime() {

@@ -79,6 +79,15 @@ class LiveMatch {
     // One minute of the clock.
     void tick();
 
+    // For a driver with no screen and no speakers: runs the clock minute
+    // after minute until it stops, at half time or at full time, with the
+    // same rules, draws and boxes in the same order as ticks would bring.
+    // What only a screen or the speakers take is left out: the notice that
+    // the match changed at every minute and incident (the host hears it once,
+    // when the clock has stopped) and the crowd's cues of each minute.
+    // Does nothing where a tick would do nothing.
+    void playToBreak();
+
     // b43: continue after half time. In the first half it changes nothing.
     void b43Click();
     // b38 / b39: enter the referee's / the club's dressing room.
@@ -112,6 +121,9 @@ class LiveMatch {
     void halfTime();
     void fullTime();
     void markMinutes();
+    // What the scenario has set for the current minute; `screen` says
+    // whether the notices for a screen are given.
+    void playMarks(bool screen);
     void showScores();
     void enterRoom(bool& visited, bool& shown, const char* title);
     void changed();
@@ -128,7 +140,13 @@ class LiveMatch {
     int shownMyscor_ = 0;
     IncidentResult lastIncident_;
     // What happens at each minute of this match's scenario.
-    enum MinuteMark : unsigned char { kIncident = 1, kGoalHide = 2 };
+    enum MinuteMark : unsigned char {
+        kIncident = 1,
+        kGoalHide = 2,
+        kHalfTimeMark = 4,
+        kFullTimeMark = 8,
+        kCrowdTrack = 16,
+    };
     std::array<unsigned char, 91> minuteMarks_{};
 
     Phase phase_ = Phase::Unloaded;

@@ -106,6 +106,10 @@ void MatchSession::tick() {
     call([](LiveMatch& m) { m.tick(); });
 }
 
+void MatchSession::playToBreak() {
+    call([](LiveMatch& m) { m.playToBreak(); });
+}
+
 void MatchSession::b43Click() {
     call([](LiveMatch& m) { m.b43Click(); });
 }

@@ -74,6 +74,9 @@ class MatchSession {
 
     // One minute of the clock.
     void tick();
+    // For a driver with no screen: the clock runs until it stops, at half
+    // time or full time, as LiveMatch::playToBreak says. Guarded like tick().
+    void playToBreak();
 
     // b43: continue after half time.
     void b43Click();

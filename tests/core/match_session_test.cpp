@@ -9,6 +9,8 @@
 #include "core/game.h"
 #include "core/match/match_session.h"
 #include "core/random.h"
+#include "core/setup/default_world.h"
+#include "core/state/save_file.h"
 
 using namespace zelvoria;
 
@@ -300,4 +302,117 @@ TEST(MatchSession, TheDressingRoomsRememberTheirLinesFromMatchToMatch) {
     f.session->b39Click();
     f.session->b55Click();
     EXPECT_EQ(f.g.s.mystr, 62);
+}
+
+namespace {
+
+// What a match told its host, apart from the minute-by-minute notices that
+// only a screen or the speakers take.
+class RecordingHost : public Host {
+  public:
+    BoxAnswer box(Question id, BoxIcon, BoxButtons buttons, const std::string&,
+                  const std::string& text) override {
+        said.push_back("box " + std::to_string(static_cast<int>(id)) + " " + text);
+        if (whileBoxOpen) whileBoxOpen();
+        return firstButton(buttons);
+    }
+    void show(Screen s) override { said.push_back("show " + std::to_string(int(s))); }
+    void hide(Screen s) override { said.push_back("hide " + std::to_string(int(s))); }
+    void cue(Cue c) override {
+        if (c != Cue::MSo && c != Cue::CrowdStop) said.push_back("cue " + std::to_string(int(c)));
+    }
+    void changed(Changes) override { ++changes; }
+
+    std::vector<std::string> said;
+    int changes = 0;
+    std::function<void()> whileBoxOpen;
+};
+
+// A league match of a new game with the standard hooks, so the gate, the
+// crowd cycle, the incidents and result processing all draw from `seed`.
+struct StandardMatch {
+    explicit StandardMatch(std::uint64_t seed) : rnd(seed) {
+        Edit(g);
+        g.s.opon = 1;
+        g.s.mystr = g.s.totpower;
+        g.s.str = g.s.TeamPower[1];
+        session.start(MatchKind::League);
+    }
+    // Half time: both dressing rooms, as a president who visits them.
+    void halfTime() {
+        session.b38Click();
+        session.chooseRefereePhrase(2);
+        session.b54Click();
+        session.b39Click();
+        session.chooseTeamTalk(4);
+        session.b55Click();
+        session.b43Click();
+    }
+
+    SeededRandom rnd;
+    RecordingHost host;
+    Game g{rnd, host};
+    MatchSession session{g};
+};
+
+} // namespace
+
+TEST(MatchSession, EachHalfPlayedInOneCallEndsAsTheTickedMatch) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        StandardMatch ticked(seed);
+        StandardMatch fast(seed);
+        for (int steps = 0; !ticked.session.finished() && steps < 200; ++steps) {
+            if (ticked.session.clockRunning())
+                ticked.session.tick();
+            else
+                ticked.halfTime();
+        }
+        fast.session.playToBreak();
+        ASSERT_EQ(fast.session.match()->minute(), 45);
+        ASSERT_FALSE(fast.session.clockRunning());
+        const int changesAtHalfTime = fast.host.changes;
+        EXPECT_GT(changesAtHalfTime, 0); // the screen-less host still hears of the half
+        fast.halfTime();
+        fast.session.playToBreak();
+        ASSERT_TRUE(fast.session.finished());
+        EXPECT_GT(fast.host.changes, changesAtHalfTime);
+
+        // The same boxes, screens and cues in the same order, the same goals
+        // and the same record, down to the next draw of the game's stream.
+        EXPECT_EQ(fast.host.said, ticked.host.said);
+        const auto goals = [](const MatchSession& s) {
+            std::vector<std::string> out;
+            for (const GoalLine& l : s.view().goals)
+                out.push_back(std::to_string(l.minute) + (l.own ? "+" : "-") +
+                              std::to_string(l.ownScore) + ":" + std::to_string(l.opponentScore));
+            return out;
+        };
+        EXPECT_EQ(goals(fast.session), goals(ticked.session));
+        EXPECT_EQ(fast.session.view().lbltime, "90");
+        EXPECT_EQ(fast.session.view().lblfr4, ticked.session.view().lblfr4);
+        EXPECT_EQ(fast.session.view().lblfr3, ticked.session.view().lblfr3);
+        EXPECT_EQ(formatSave(fast.g), formatSave(ticked.g));
+        EXPECT_EQ(fast.rnd.rnd(), ticked.rnd.rnd());
+        // Nothing more happens once the match is over.
+        const std::size_t said = fast.host.said.size();
+        fast.session.playToBreak();
+        EXPECT_EQ(fast.host.said.size(), said);
+    }
+}
+
+TEST(MatchSession, PlayingOnFromInsideABoxOrAtHalfTimeDoesNothing) {
+    StandardMatch m(5);
+    int minuteInBox = -1;
+    m.host.whileBoxOpen = [&] {
+        m.session.playToBreak();
+        minuteInBox = m.session.match()->minute();
+    };
+    m.session.playToBreak();
+    EXPECT_EQ(minuteInBox, 45); // the half-time box held the clock
+    m.host.whileBoxOpen = nullptr;
+    const std::vector<std::string> said = m.host.said;
+    m.session.playToBreak(); // the clock stands until b43
+    EXPECT_EQ(m.session.match()->minute(), 45);
+    EXPECT_EQ(m.host.said, said);
 }

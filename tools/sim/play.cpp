@@ -45,8 +45,8 @@ std::string floatText(float v) {
 }
 // Clicks of b16 in a row without a week played before a career counts as stuck.
 constexpr int kMaxIdleClicks = 1000;
-// Ticks and restarts a live match may take: 90 minutes, one half time, and
-// ample room besides.
+// Runs of the clock and restarts a live match may take: two halves, one
+// half time, and ample room besides.
 constexpr int kMaxMatchSteps = 1000;
 // Visits of the summer camp screen before it counts as stuck; b72 always
 // closes it, so only a fault keeps it open.
@@ -99,8 +99,9 @@ const char* endingName(GameOver kind) {
     return "none";
 }
 
-// The live match the session has kicked off, ticked to full time with the
-// policy's half-time visits.
+// The live match the session has kicked off, played to full time with the
+// policy's half-time visits. No screen watches the clock, so each half runs
+// in one call.
 void playToFullTime(PolicyHost& host, MatchSession& session, int week) {
     for (int steps = 0; !session.finished(); ++steps) {
         if (steps >= kMaxMatchSteps) {
@@ -109,7 +110,7 @@ void playToFullTime(PolicyHost& host, MatchSession& session, int week) {
                                      std::to_string(session.match()->minute()) + ")");
         }
         if (session.clockRunning()) {
-            session.tick();
+            session.playToBreak();
         } else {
             host.halfTime(session);
             session.b43Click();
