@@ -82,8 +82,10 @@ static void Season(benchmark::State& state) {
     o.policy = state.range(0) == 0 ? sim::PolicyKind::Passive : sim::PolicyKind::Random;
     state.SetLabel(state.range(0) == 0 ? "passive" : "random");
     int career = 0;
+    // As the play command runs its careers: each starts from the kept world.
+    sim::NewGames games;
     for (auto _ : state) {
-        const sim::CareerSummary c = sim::playCareer(++career, o, nullptr);
+        const sim::CareerSummary c = sim::playCareer(++career, o, nullptr, {}, games);
         benchmark::DoNotOptimize(c.weeks);
     }
 }

@@ -922,6 +922,36 @@ TEST_F(SimPlayTool, SameSeedSameRunAndCareersAreIndependent) {
     EXPECT_NE(traceA.size(), one.size());
 }
 
+// A run keeps one game for all its careers; each career must play as it
+// would in a game of its own, whatever the careers before it left behind
+// (a champion's European season, traded squads, a prison).
+TEST_F(SimPlayTool, ACareerInTheKeptGamePlaysAsInAGameOfItsOwn) {
+    writeWeek34Save(dir / "week34", 1, Standing::First, "Π. Ζέλβας", 1'000'000);
+    for (PolicyKind policy : {PolicyKind::Random, PolicyKind::Builder, PolicyKind::Crook}) {
+        SCOPED_TRACE(policyName(policy));
+        PlayOptions o;
+        o.seed = 3;
+        o.seasons = 10;
+        o.policy = policy;
+        o.workdir = dir.string();
+        NewGames kept;
+        PlayOptions champion = o;
+        champion.load = (dir / "week34").string();
+        champion.seasons = 3;
+        const CareerSummary first = playCareer(1, champion, nullptr, {}, kept);
+        ASSERT_GE(first.Year, 2);
+        for (int k = 1; k <= 6; ++k) {
+            SCOPED_TRACE(k);
+            std::ostringstream inKept;
+            std::ostringstream alone;
+            const CareerSummary a = playCareer(k, o, &inKept, {}, kept);
+            const CareerSummary b = playCareer(k, o, &alone);
+            EXPECT_EQ(inKept.str(), alone.str());
+            EXPECT_EQ(summaryJson(o, {a}), summaryJson(o, {b}));
+        }
+    }
+}
+
 TEST_F(SimPlayTool, RandomPolicyOverTwoHundredCareers) {
     const Result r = run("play --seed 3 --careers 200 --policy random --trace t.jsonl");
     ASSERT_EQ(r.status, 0) << r.err;

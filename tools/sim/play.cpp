@@ -383,8 +383,25 @@ std::optional<TrialReport> playTrial(Game& g, PolicyHost& host) {
     return lastTrial(g);
 }
 
+NewGames::NewGames() : world_(noDraws_, nobody_), kept_(noDraws_, nobody_) {
+    Edit(world_);
+}
+
+Game& NewGames::fresh(Random& rnd, Host& host) {
+    kept_ = world_;
+    kept_.rnd = &rnd;
+    kept_.host = &host;
+    return kept_;
+}
+
 CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
                          const CareerWatch& watch) {
+    NewGames games;
+    return playCareer(career, o, trace, watch, games);
+}
+
+CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
+                         const CareerWatch& watch, NewGames& games) {
     CareerSummary c;
     c.career = career;
     c.gameSeed = careerGameSeed(o.seed, career);
@@ -393,11 +410,11 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
     SeededRandom gameRandom(c.gameSeed);
     SeededRandom policyRandom(c.policySeed);
     PolicyHost host(o.policy, policyRandom);
-    Game g(gameRandom, host);
+    // The new game: Edit's default world.
+    Game& g = games.fresh(gameRandom, host);
     host.watch(g);
     MatchSession session(g);
 
-    Edit(g);
     if (o.load) {
         if (auto err = loadAndRebuild(g, *o.load)) {
             throw std::runtime_error(*o.load + ": " + *err);
@@ -723,9 +740,10 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
 
     std::vector<CareerSummary> careers;
     careers.reserve(static_cast<std::size_t>(o.careers));
+    NewGames games;
     for (int k = 1; k <= o.careers; ++k) {
         try {
-            careers.push_back(playCareer(k, o, trace));
+            careers.push_back(playCareer(k, o, trace, {}, games));
         } catch (const std::exception& e) {
             err << "zelvoria-sim: career " << k << " (game seed " << careerGameSeed(o.seed, k)
                 << "): " << e.what() << '\n';

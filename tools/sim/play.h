@@ -189,8 +189,35 @@ struct CareerSummary {
 // A new kind of step (a European match, a trial) reports under its own name.
 using CareerWatch = std::function<void(const Game& g, std::string_view step)>;
 
+// The games of careers played one after another: the default world of a
+// new game, built by Edit once, and the game of the last career, which the
+// next career's world is copied over. A career thus starts from the record
+// and the lists Edit makes for a fresh game without building them again, in
+// the room the last career's strings and lists leave. The host of the
+// career is not told that the screens changed: a headless host draws none.
+class NewGames {
+  public:
+    NewGames();
+    NewGames(const NewGames&) = delete;
+    NewGames& operator=(const NewGames&) = delete;
+
+    // The kept game, holding the default world again, with the career's
+    // stream of chance and host. It stays valid until the next call.
+    Game& fresh(Random& rnd, Host& host);
+
+  private:
+    NullHost nobody_;
+    // Building the world draws nothing; a draw there throws.
+    ScriptedRandom noDraws_;
+    Game world_;
+    Game kept_;
+};
+
 // Plays career k (1-based); writes its trace lines to `trace` if given, and
-// reports each step to `watch` if given.
+// reports each step to `watch` if given. The career's game comes from
+// `games`: a run of many careers keeps one.
+CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
+                         const CareerWatch& watch, NewGames& games);
 CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
                          const CareerWatch& watch = {});
 

@@ -480,6 +480,7 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
     long long europeanMatches = 0;
     long long trials = 0;
     long long checks = 0;
+    NewGames games;
     for (int k = 1; k <= o.careers; ++k) {
         PlayOptions p;
         p.seed = o.seed;
@@ -520,7 +521,7 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
             return w.str();
         };
         try {
-            playCareer(k, p, nullptr, watch);
+            playCareer(k, p, nullptr, watch, games);
         } catch (const Found& f) {
             err << "zelvoria-sim: soak: " << where() << ": " << f.what() << '\n';
             return kExitFound;
