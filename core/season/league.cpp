@@ -1,7 +1,5 @@
 #include "core/season/league.h"
 
-#include <limits>
-
 namespace zelvoria {
 
 namespace {
@@ -57,37 +55,28 @@ void resultTurn2(Game& g) {
 }
 
 std::array<int, 19> placeRows(const GameState& s) {
-    // The points of clubs 1..18 side by side, the own club's from its own
-    // field; the slots beyond them hold the lowest number, which is never
-    // more than anybody's, so that the count below runs over a whole number
-    // of vector lanes.
-    std::array<int, 24> points;
-    points.fill(std::numeric_limits<int>::min());
+    // A club's row is one more than the number of clubs with more points,
+    // and clubs on equal points take the rows that follow in the placing
+    // order: the clubs in the placing order, sorted by points from most to
+    // fewest by a sort that keeps equal clubs in their order.
+    std::array<int, 19> points{};
     for (int club = 1; club <= 18; ++club) {
-        points[static_cast<std::size_t>(club - 1)] = pointsOf(s, club);
+        points[static_cast<std::size_t>(club)] = pointsOf(s, club);
+    }
+    std::array<int, 18> order = kPlacingOrder;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const int club = order[i];
+        const int own = points[static_cast<std::size_t>(club)];
+        std::size_t j = i;
+        while (j > 0 && points[static_cast<std::size_t>(order[j - 1])] < own) {
+            order[j] = order[j - 1];
+            --j;
+        }
+        order[j] = club;
     }
     std::array<int, 19> rowOf{};
-    std::array<bool, 20> taken{};
-    for (int club : kPlacingOrder) {
-        const int own = points[static_cast<std::size_t>(club - 1)];
-        int rank = 1;
-        for (const int other : points) {
-            rank += other > own ? 1 : 0;
-        }
-        int row = rank;
-        while (row <= 18 && taken[static_cast<std::size_t>(row)]) {
-            ++row;
-        }
-        // A rank group always holds as many rows as it has clubs, so a free
-        // row is found; the guard keeps a corrupt record from escaping 1..18.
-        if (row > 18) {
-            row = 1;
-            while (taken[static_cast<std::size_t>(row)]) {
-                ++row;
-            }
-        }
-        taken[static_cast<std::size_t>(row)] = true;
-        rowOf[static_cast<std::size_t>(club)] = row;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        rowOf[static_cast<std::size_t>(order[i])] = static_cast<int>(i) + 1;
     }
     return rowOf;
 }
@@ -97,7 +86,8 @@ void showTableRows(Game& g, const std::array<int, 19>& rowOf) {
         // Assigned in place: a row keeps the room of the name it held.
         TableRow& row =
             g.lists.table[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(club)])];
-        row.name = g.s.TeamNames[club];
+        const std::string& name = g.s.TeamNames[club];
+        if (row.name != name) row.name = name;
         row.points = pointsOf(g.s, club);
     }
     g.host->changed(Change::Table);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
+#include "core/random.h"
 #include "core/scripted_host.h"
 #include "core/season/league.h"
 #include "core/setup/default_world.h"
@@ -105,6 +109,44 @@ TEST(LeagueTable, TiesAndTheOwnClub) {
     EXPECT_EQ(f.g.lists.table[3].name, "Κεραυνός");
     EXPECT_EQ(f.g.lists.table[3].points, 7);
     EXPECT_EQ(f.g.lists.table[1].points, 10);
+}
+
+TEST(LeagueTable, RowsFollowThePointsAndThePlacingOrderForAnyPoints) {
+    // Tables of every shape: few distinct values (many ties), wide spreads,
+    // and negative points after deductions.
+    SeededRandom draws(7);
+    for (int round = 0; round < 300; ++round) {
+        Fixture f;
+        const int spread = 1 + round % 40;
+        const int low = round % 3 == 0 ? -spread / 2 : 0;
+        for (int club = 1; club <= 17; ++club)
+            f.g.s.TeamPoints[club] = low + draws.d(spread) - 1;
+        f.g.s.mypoints = low + draws.d(spread) - 1;
+        const std::array<int, 19> rowOf = placeRows(f.g.s);
+
+        auto pointsOf = [&f](int club) {
+            return club == kOwnClub ? f.g.s.mypoints : f.g.s.TeamPoints[club];
+        };
+        auto placing = [](int club) {
+            return std::find(kPlacingOrder.begin(), kPlacingOrder.end(), club) -
+                   kPlacingOrder.begin();
+        };
+        std::array<int, 19> clubInRow{};
+        for (int club = 1; club <= 18; ++club) {
+            const int row = rowOf[static_cast<std::size_t>(club)];
+            ASSERT_TRUE(row >= 1 && row <= 18) << "club " << club;
+            ASSERT_EQ(clubInRow[static_cast<std::size_t>(row)], 0) << "row " << row;
+            clubInRow[static_cast<std::size_t>(row)] = club;
+        }
+        for (int row = 1; row < 18; ++row) {
+            const int upper = clubInRow[static_cast<std::size_t>(row)];
+            const int lower = clubInRow[static_cast<std::size_t>(row + 1)];
+            ASSERT_GE(pointsOf(upper), pointsOf(lower)) << "round " << round << " row " << row;
+            if (pointsOf(upper) == pointsOf(lower)) {
+                ASSERT_LT(placing(upper), placing(lower)) << "round " << round << " row " << row;
+            }
+        }
+    }
 }
 
 TEST(GroupTable, RanksByPointsWithTiesInClubOrder) {
