@@ -143,23 +143,21 @@ const HeadlineRow kMoneyTroublePage =
      Raised, 24, 0, 0};
 // clang-format on
 
-std::string textOf(const PageText& t, const std::string& clubName) {
-    std::string out(t.lead);
+// Written over the text in place, keeping its room.
+void writeText(std::string& out, const PageText& t, const std::string& clubName) {
+    out.assign(t.lead);
     if (t.name) {
         out += clubName;
     }
     out += t.rest;
-    return out;
 }
 
-FrontPage pageOf(const HeadlineRow& row, const std::string& clubName) {
-    FrontPage p;
-    p.headline = textOf(row.headline, clubName);
-    p.article = textOf(row.article, clubName);
+void writePage(FrontPage& p, const HeadlineRow& row, const std::string& clubName) {
+    writeText(p.headline, row.headline, clubName);
+    writeText(p.article, row.article, clubName);
     p.headlinePoints = row.headlinePoints;
     p.articlePoints = row.articlePoints;
     p.layout = row.layout;
-    return p;
 }
 
 // The rows of a code: its only headline, or its two variants; none for the
@@ -206,7 +204,6 @@ std::span<const HeadlineRow> headlineTable() {
 
 void fillFrontPage(Game& g, int q) {
     GameState& s = g.s;
-    const int photo = frontPage(g).photo;
     const std::string& name = s.TeamNames[kOwnClub];
     const CodeRows rows = rowsOf(s.Page);
     const bool twoVariants = rows.a != nullptr && rows.b != nullptr;
@@ -220,13 +217,14 @@ void fillFrontPage(Game& g, int q) {
     }
     const HeadlineRow* chosen = twoVariants ? (q < 5 ? rows.a : rows.b) : rows.only;
 
-    FrontPage printed;
+    // The page is printed over last week's.
+    FrontPage& printed = weekScreens(g).frontPage;
     if (s.Page == headline::MoneyTroubleNow ||
         (chosen != nullptr && chosen->cashAtLeast > Currency(0) && s.Money < chosen->cashAtLeast)) {
         s.Page = headline::MoneyTrouble;
-        printed = pageOf(kMoneyTroublePage, name);
+        writePage(printed, kMoneyTroublePage, name);
     } else if (chosen != nullptr) {
-        printed = pageOf(*chosen, name);
+        writePage(printed, *chosen, name);
         if (chosen->printedCode != 0) {
             s.LastPage = chosen->printedCode;
         }
@@ -234,11 +232,17 @@ void fillFrontPage(Game& g, int q) {
             s.Morale += chosen->morale;
             g.host->changed(Change::Morale);
         }
+    } else {
+        // A code without a headline leaves the masthead and the photo over
+        // empty labels.
+        const FrontPage blank;
+        printed.headline.clear();
+        printed.article.clear();
+        printed.headlinePoints = blank.headlinePoints;
+        printed.articlePoints = blank.articlePoints;
+        printed.layout = blank.layout;
     }
-    // A code without a headline leaves the masthead and the photo over empty
-    // labels.
-    printed.photo = photo;
-    weekScreens(g).frontPage = std::move(printed);
+    // The press photo stays as the window's loading picked it.
 }
 
 void openNewspaper(Game& g) {

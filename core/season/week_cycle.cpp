@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 #include "core/affairs/disasters.h"
 #include "core/affairs/endings.h"
@@ -38,8 +40,11 @@ bool isBigClub(int club) {
     return club == 1 || club == 9 || club == 11;
 }
 
-std::string fixtureTitle(int week) {
-    return std::to_string(week) + "η. Αγωνιστική";
+// "<week>η. Αγωνιστική", written over the title in place.
+void writeFixtureTitle(std::string& title, int week) {
+    char digits[12];
+    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), week);
+    title.assign(digits, ec == std::errc{} ? end : digits).append("η. Αγωνιστική");
 }
 
 // The season's base attendance by table row: seasons 1-2, 3, 4-6, 7, 8, 9, 10.
@@ -249,8 +254,8 @@ void ProgMatches(Game& g) {
     s.Awayaway = 0;
     s.Motherfucker = s.TeamPower[s.opon];
 
-    s.Fixnum = fixtureTitle(s.week);
-    s.Oponents = s.TeamNames[kOwnClub] + " - " + s.TeamNames[s.opon];
+    writeFixtureTitle(s.Fixnum, s.week);
+    s.Oponents.assign(s.TeamNames[kOwnClub]).append(" - ").append(s.TeamNames[s.opon]);
     if (ownClubAway(s.Year, s.week)) {
         s.Oponents += "    Εκτός έδρας";
         s.Awayaway = 1;
@@ -357,7 +362,7 @@ void Tick(Game& g) {
     }
     if (s.Verystrange == 0) {
         // A match that is shown puts the home club, the own club, on top.
-        s.Fixnum = fixtureTitle(s.week);
+        writeFixtureTitle(s.Fixnum, s.week);
     }
 
     Currency tickets = baseAttendance(s);
