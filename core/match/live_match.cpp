@@ -71,9 +71,10 @@ void LiveMatch::load() {
     donethis_ = false;
     beenthere_ = false;
     out_ = 0;
-    view_ = MatchView{};
+    view_.clear();
     scoresShown_ = false;
     numbersStale_ = true;
+    lastIncident_ = IncidentResult{};
 
     // What the opening of the match has put on the screen.
     view_.lblfr1 = s.OnEuroMatch > 0 ? s.Oponstay : s.TeamNames[static_cast<std::size_t>(s.opon)];
@@ -193,8 +194,10 @@ void LiveMatch::halfTime() {
     // The clock stops before the box opens.
     phase_ = Phase::HalfTime;
     g_.host->cue(Cue::sfirizo);
-    g_.host->box(Question::HalfTime, BoxIcon::Information, BoxButtons::Ok, kMatchTitle,
-                 "Ημίχρονο.");
+    // Built once: every match asks these two boxes.
+    static const std::string title = kMatchTitle;
+    static const std::string text = "Ημίχρονο.";
+    g_.host->box(Question::HalfTime, BoxIcon::Information, BoxButtons::Ok, title, text);
 }
 
 void LiveMatch::fullTime() {
@@ -205,8 +208,9 @@ void LiveMatch::fullTime() {
     g_.host->cue(Cue::sfirizo);
     view_.goalShown = false;
     changed();
-    g_.host->box(Question::FullTime, BoxIcon::Information, BoxButtons::Ok, kMatchTitle,
-                 "Τέλος του ματς.");
+    static const std::string title = kMatchTitle;
+    static const std::string text = "Τέλος του ματς.";
+    g_.host->box(Question::FullTime, BoxIcon::Information, BoxButtons::Ok, title, text);
     view_.refereeRoomShown = false;
     view_.ownRoomShown = false;
     g_.host->hide(Screen::FrmMatchday);

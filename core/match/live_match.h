@@ -37,6 +37,16 @@ struct MatchView {
     bool refereeRoomShown = false; // frmReflocker
     bool ownRoomShown = false;     // frmAdorders
     std::vector<GoalLine> goals;   // the goals so far, in the order they fell
+
+    // Back to the empty view of a match not yet loaded, keeping the room of
+    // the texts and of the goal list for the next match.
+    void clear() {
+        for (std::string* label :
+             {&lbltime, &lblfr1, &lblfr2, &lblfr3, &lblfr4, &lblTickets, &lblIn})
+            label->clear();
+        ownRowOnTop = goalShown = refereeRoomShown = ownRoomShown = false;
+        goals.clear();
+    }
 };
 
 // The procedures the match calls out to. The standard set runs the week
@@ -74,6 +84,7 @@ class LiveMatch {
     // clears the clock and the visit flags, runs the gate and draws the
     // scenario 1..10. The clock runs from here on. The labels start as the
     // opening of the match leaves them: names, the current score, the gate.
+    // A match loaded again starts afresh: nothing of the last one is kept.
     void load();
 
     // One minute of the clock.

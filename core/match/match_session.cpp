@@ -68,20 +68,27 @@ void MatchSession::start(MatchKind kind) {
         throw std::logic_error(std::string("a ") + kindName(kind) +
                                " cannot start: the record is opened for a " + kindName(opened));
     }
-    auto running = std::make_unique<Running>();
-    running->kind = kind;
-    MatchHooks hooks;
-    hooks.tick = hooks_.tick;
-    hooks.crowdTrack = hooks_.crowdTrack;
-    // Every full time comes back here, whatever the kind; the session hands
-    // it over once.
-    hooks.aftermatch = [this, r = running.get()](Game&) { handOver(*r); };
-    running->match = std::make_unique<LiveMatch>(g_, rooms_, std::move(hooks));
+    if (current_ && depth_ == 0) {
+        // No call is inside the last match: it is loaded afresh for this one.
+        current_->kind = kind;
+        current_->resultDone = false;
+        current_->fullTime.reset();
+    } else {
+        auto running = std::make_unique<Running>();
+        running->kind = kind;
+        MatchHooks hooks;
+        hooks.tick = hooks_.tick;
+        hooks.crowdTrack = hooks_.crowdTrack;
+        // Every full time comes back here, whatever the kind; the session
+        // hands it over once.
+        hooks.aftermatch = [this, r = running.get()](Game&) { handOver(*r); };
+        running->match = std::make_unique<LiveMatch>(g_, rooms_, std::move(hooks));
 
-    // The match of the moment may still be inside a call (this start may come
-    // from one of its boxes); then it stays until that call returns.
-    if (current_ && depth_ > 0) retired_.push_back(std::move(current_));
-    current_ = std::move(running);
+        // The match of the moment may still be inside a call (this start may
+        // come from one of its boxes); then it stays until that call returns.
+        if (current_) retired_.push_back(std::move(current_));
+        current_ = std::move(running);
+    }
 
     CallScope scope(*this);
     current_->match->load();

@@ -69,7 +69,8 @@ class MatchSession {
 
     // Kicks off a fresh match of this kind: the screen's loading, after
     // which the clock runs. Throws std::logic_error when the record has not
-    // been opened for this kind.
+    // been opened for this kind. While no call into the session runs, the
+    // last match's object is loaded again for the new match.
     void start(MatchKind kind);
 
     // One minute of the clock.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -415,4 +417,48 @@ TEST(MatchSession, PlayingOnFromInsideABoxOrAtHalfTimeDoesNothing) {
     m.session.playToBreak(); // the clock stands until b43
     EXPECT_EQ(m.session.match()->minute(), 45);
     EXPECT_EQ(m.host.said, said);
+}
+
+TEST(MatchSession, TheNextMatchStartsAfreshInTheSameSession) {
+    // A first match with a goal, both dressing rooms visited at half time.
+    std::unique_ptr<StandardMatch> m;
+    for (std::uint64_t seed = 1; seed < 50 && (!m || m->session.view().goals.empty()); ++seed) {
+        m = std::make_unique<StandardMatch>(seed);
+        while (!m->session.finished()) {
+            if (m->session.clockRunning())
+                m->session.playToBreak();
+            else
+                m->halfTime();
+        }
+    }
+    ASSERT_FALSE(m->session.view().goals.empty());
+    ASSERT_TRUE(m->session.match()->donethis());
+    ASSERT_EQ(m->g.s.OnEuroMatch, 0);
+
+    m->session.start(MatchKind::League);
+    const LiveMatch& next = *m->session.match();
+    EXPECT_EQ(next.minute(), 0);
+    EXPECT_FALSE(next.donethis());
+    EXPECT_FALSE(next.beenthere());
+    EXPECT_EQ(next.lastIncident().goal, Goal::None);
+    EXPECT_EQ(next.lastIncident().rule, 0);
+    EXPECT_FALSE(m->session.fullTime());
+    EXPECT_TRUE(m->session.clockRunning());
+    const MatchView& v = m->session.view();
+    EXPECT_TRUE(v.goals.empty());
+    EXPECT_FALSE(v.goalShown || v.refereeRoomShown || v.ownRoomShown);
+    EXPECT_EQ(v.lbltime, "");
+    EXPECT_EQ(v.lblfr4, std::to_string(m->g.s.myscor));
+    EXPECT_EQ(v.lblfr2, m->g.s.TeamNames[kOwnClub]);
+
+    // Its full time is processed as the first one's was.
+    const int week = m->g.s.week;
+    while (!m->session.finished()) {
+        if (m->session.clockRunning())
+            m->session.playToBreak();
+        else
+            m->session.b43Click();
+    }
+    ASSERT_TRUE(m->session.fullTime());
+    EXPECT_EQ(m->g.s.week, week + 1);
 }
