@@ -86,8 +86,7 @@ void showTableRows(Game& g, const std::array<int, 19>& rowOf) {
         // Assigned in place: a row keeps the room of the name it held.
         TableRow& row =
             g.lists.table[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(club)])];
-        const std::string& name = g.s.TeamNames[club];
-        if (row.name != name) row.name = name;
+        row.name = g.s.TeamNames[club];
         row.points = pointsOf(g.s, club);
     }
     g.host->changed(Change::Table);
