@@ -1,5 +1,7 @@
 #include "core/match/live_match.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace zelvoria {
@@ -111,9 +113,13 @@ void LiveMatch::load() {
 
 void LiveMatch::markMinutes() {
     minuteMarks_.fill(0);
+    markedMinutes_.fill(0);
     auto mark = [this](int minute, MinuteMark what) {
-        if (minute >= 0 && minute < static_cast<int>(minuteMarks_.size()))
+        if (minute >= 0 && minute < static_cast<int>(minuteMarks_.size())) {
             minuteMarks_[static_cast<std::size_t>(minute)] |= what;
+            markedMinutes_[static_cast<std::size_t>(minute / 64)] |= std::uint64_t{1}
+                                                                     << (minute % 64);
+        }
     };
     mark(kHalfTime, kHalfTimeMark);
     mark(kFullTime, kFullTimeMark);
@@ -151,13 +157,23 @@ void LiveMatch::tick() {
 void LiveMatch::playToBreak() {
     if (phase_ != Phase::Playing || busy_) return;
     BusyScope scope(busy_);
-    // Half time and full time stop the clock, so the minute stays in range.
+    // The clock goes from mark to mark: a minute without one changes nothing
+    // but the clock. Half time and full time are marked and stop it.
     while (phase_ == Phase::Playing) {
-        ++minute_;
-        if (minuteMarks_[static_cast<std::size_t>(minute_)] != 0) playMarks(false);
+        minute_ = std::min(nextMarkedMinute(minute_), kFullTime);
+        playMarks(false);
     }
     numbersStale_ = true;
     changed();
+}
+
+int LiveMatch::nextMarkedMinute(int minute) const {
+    for (int m = std::max(minute + 1, 0); m < 64 * static_cast<int>(markedMinutes_.size());) {
+        const std::uint64_t later = markedMinutes_[static_cast<std::size_t>(m / 64)] >> (m % 64);
+        if (later != 0) return m + std::countr_zero(later);
+        m = (m / 64 + 1) * 64;
+    }
+    return kFullTime + 1;
 }
 
 void LiveMatch::playMarks(bool screen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +160,10 @@ class LiveMatch {
         kCrowdTrack = 16,
     };
     std::array<unsigned char, 91> minuteMarks_{};
+    // Bit m of the pair: minute m has a mark.
+    std::array<std::uint64_t, 2> markedMinutes_{};
+    // The first marked minute after `minute`; past full time when none is.
+    int nextMarkedMinute(int minute) const;
 
     Phase phase_ = Phase::Unloaded;
     bool busy_ = false; // a tick or a room action is running (maybe inside a box)
