@@ -62,6 +62,23 @@ const MatchView& LiveMatch::view() const {
             view_.lblfr4.clear();
         }
     }
+    if (gateStale_) {
+        gateStale_ = false;
+        switch (gate_) {
+        case Gate::Away:
+            view_.lblTickets = "Εκτός έδρας";
+            view_.lblIn = "0";
+            break;
+        case Gate::Home:
+            view_.lblTickets = gateTickets_.plain();
+            view_.lblIn = gateIncome_.plain();
+            break;
+        case Gate::Final:
+            view_.lblTickets = "80.000";
+            view_.lblIn = "150.000.000";
+            break;
+        }
+    }
     return view_;
 }
 
@@ -82,27 +99,28 @@ void LiveMatch::load() {
     view_.lblfr1 = s.OnEuroMatch > 0 ? s.Oponstay : s.TeamNames[static_cast<std::size_t>(s.opon)];
     view_.lblfr2 = s.TeamNames[kOwnClub];
     showScores();
-    view_.lblTickets = "Εκτός έδρας";
-    view_.lblIn = "0";
+    gate_ = Gate::Away;
+    gateStale_ = true;
 
     if (hooks_.tick) hooks_.tick(g_);
     if (s.OnEuroMatch == 0) {
         // A league home match: the gate is on the screen and the club's row on top.
         if (s.Awayaway == 0) {
             view_.ownRowOnTop = true;
-            view_.lblTickets = s.Tickets.plain();
-            view_.lblIn = s.Yan.plain();
+            gate_ = Gate::Home;
         }
     } else {
         view_.ownRowOnTop = s.Eurohome == 1;
         // A European home leg shows its gate; a final its fixed crowd and takings.
         if (s.Eurohome == 1) {
-            view_.lblTickets = s.Tickets.plain();
-            view_.lblIn = s.Yan.plain();
+            gate_ = Gate::Home;
         } else if (s.Eurohome == 10) {
-            view_.lblTickets = "80.000";
-            view_.lblIn = "150.000.000";
+            gate_ = Gate::Final;
         }
+    }
+    if (gate_ == Gate::Home) {
+        gateTickets_ = s.Tickets;
+        gateIncome_ = s.Yan;
     }
 
     out_ = g_.rnd->d(10);

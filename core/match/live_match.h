@@ -23,8 +23,8 @@ struct GoalLine {
 
 // What the live match screen shows, as plain data for the screen to draw.
 // Labels hold exactly the text the screen puts in them. The match keeps the
-// figures behind the clock and the score as numbers and writes them out only
-// when a screen asks for the view.
+// figures behind the clock, the score and the gate as numbers and writes
+// them out only when a screen asks for the view.
 struct MatchView {
     std::string lbltime;           // the minute
     std::string lblfr1;            // the opponent's name
@@ -147,6 +147,13 @@ class LiveMatch {
     // minute_ and the shown score when the view is asked for.
     mutable MatchView view_;
     mutable bool numbersStale_ = false;
+    // The gate the opening of the match shows: none (an away match), the
+    // crowd and takings of a home match, or a final's fixed figures.
+    enum class Gate { Away, Home, Final };
+    Gate gate_ = Gate::Away;
+    Currency gateTickets_;
+    Currency gateIncome_;
+    mutable bool gateStale_ = false;
     bool scoresShown_ = false;
     int shownVsscor_ = 0;
     int shownMyscor_ = 0;

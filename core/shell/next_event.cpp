@@ -12,4 +12,12 @@ std::vector<NextEvent> stackedNextEvents(const NextEventImages& images) {
     return order;
 }
 
+NextEvent topNextEvent(const NextEventImages& images) {
+    if (images.command10) return NextEvent::command10;
+    if (images.command16) return NextEvent::command16;
+    if (images.command13) return NextEvent::command13;
+    if (images.command12) return NextEvent::command12;
+    return NextEvent::b16;
+}
+
 } // namespace zelvoria

@@ -15,5 +15,7 @@ enum class NextEvent { b16, command10, command12, command13, command16 };
 // does not wait), then the European match days, then the season end; b16
 // stays covered until none is left.
 std::vector<NextEvent> stackedNextEvents(const NextEventImages& images);
+// The image on top of that stack.
+NextEvent topNextEvent(const NextEventImages& images);
 
 } // namespace zelvoria

@@ -81,6 +81,16 @@ TEST(NextEvent, EveryDueImageIsReachableAndB16IsLast) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(stackedNextEvents(c.images), c.order);
+
+    // The top of the stack, for every set of due images.
+    for (int due = 0; due < 16; ++due) {
+        NextEventImages images;
+        images.command10 = (due & 1) != 0;
+        images.command12 = (due & 2) != 0;
+        images.command13 = (due & 4) != 0;
+        images.command16 = (due & 8) != 0;
+        EXPECT_EQ(topNextEvent(images), stackedNextEvents(images).front()) << due;
+    }
 }
 
 } // namespace

@@ -204,12 +204,18 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
     t.matchdraw = s.matchdraw;
     t.matchloose = s.matchloose;
 
-    bool newspaperPage = false;
+    // The page code as the newspaper comes up. The observer holds one
+    // pointer, which std::function keeps without allocating.
+    struct Newspaper {
+        bool shown = false;
+        int Page = 0;
+        const GameState* s = nullptr;
+    } newspaper{false, 0, &s};
     host.clearShown();
-    host.onShow = [&](Screen screen) {
+    host.onShow = [n = &newspaper](Screen screen) {
         if (screen == Screen::frmNews) {
-            newspaperPage = true;
-            t.Page = s.Page;
+            n->shown = true;
+            n->Page = n->s->Page;
         }
     };
 
@@ -275,7 +281,8 @@ std::optional<WeekTrace> playWeek(Game& g, PolicyHost& host, MatchSession& sessi
                        s.TeamPoints[static_cast<std::size_t>(p.second)] -
                            pointsBefore[static_cast<std::size_t>(p.second)]};
     }
-    if (!newspaperPage) t.Page = s.Page; // the career ended before the newspaper
+    // The career may have ended before the newspaper.
+    t.Page = newspaper.shown ? newspaper.Page : s.Page;
     t.Money = s.Money;
     t.Morale = s.Morale;
     t.Mypos = s.Mypos;
@@ -440,7 +447,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
             c.ended = endingName(ending(g).kind);
             break;
         }
-        const NextEvent top = stackedNextEvents(nextEventImages(g.s)).front();
+        const NextEvent top = topNextEvent(nextEventImages(g.s));
         if (top == NextEvent::command12) {
             // The seasons asked for are played; the tenth season's end is
             // the career's own and is always played.
