@@ -17,6 +17,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "core/setup/new_game.h"
 #include "core/state/save_file.h"
 #include "core/state/strength.h"
+#include "json_writer.h"
 #include "play.h"
 #include "policy_host.h"
 
@@ -920,6 +923,32 @@ TEST_F(SimPlayTool, SameSeedSameRunAndCareersAreIndependent) {
     ASSERT_FALSE(one.empty());
     EXPECT_EQ(traceA.substr(0, one.size()), one);
     EXPECT_NE(traceA.size(), one.size());
+}
+
+TEST(SimJson, TextsAndNumbersAreWrittenAsJsonRequires) {
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"", R"("")"},
+        {"Ζέλβας", R"("Ζέλβας")"},
+        {"Κ. \"Λάμπρος\" Ζ.", R"("Κ. \"Λάμπρος\" Ζ.")"},
+        {"a\\b\\", R"("a\\b\\")"},
+        {"\n\t\r\b\f", R"("\n\t\r\b\f")"},
+        {std::string_view("\x01x\x1f\0", 4), R"("\u0001x\u001f\u0000")"},
+    };
+    for (const auto& [text, quoted] : texts)
+        EXPECT_EQ(jsonQuote(text), quoted);
+
+    JsonWriter w;
+    w.beginObject();
+    w.key("a\"b");
+    w.number(-9'007'199'254'740'993);
+    w.key("c");
+    w.beginArray();
+    w.number(0);
+    w.string("δ");
+    w.rawNumber("4500.5");
+    w.endArray();
+    w.endObject();
+    EXPECT_EQ(w.text(), R"({"a\"b":-9007199254740993,"c":[0,"δ",4500.5]})");
 }
 
 // A run keeps one game for all its careers; each career must play as it

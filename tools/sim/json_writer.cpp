@@ -1,47 +1,60 @@
 #include "json_writer.h"
 
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace zelvoria::sim {
+
+namespace {
+
+// The escape of a character JSON does not take as it is; empty for the others.
+std::string_view escapeOf(char c, char (&buf)[8]) {
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+            const int n = std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            return {buf, static_cast<std::size_t>(n)};
+        }
+        return {}; // UTF-8 bytes pass through unchanged
+    }
+}
+
+// Appends the JSON string literal of a text, quotes included; the runs that
+// need no escape go in whole.
+void appendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t plain = 0;
+    char buf[8];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view escape = escapeOf(text[i], buf);
+        if (escape.empty()) continue;
+        out.append(text.substr(plain, i - plain)).append(escape);
+        plain = i + 1;
+    }
+    out.append(text.substr(plain)).append(1, '"');
+}
+
+} // namespace
 
 std::string jsonQuote(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
-    out += '"';
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-                out += buf;
-            } else {
-                out += c; // UTF-8 bytes pass through unchanged
-            }
-        }
-    }
-    out += '"';
+    appendQuoted(out, text);
     return out;
 }
 
@@ -81,19 +94,21 @@ void JsonWriter::endArray() {
 void JsonWriter::key(std::string_view name) {
     if (hasValue_.back()) out_ += ',';
     hasValue_.back() = true;
-    out_ += jsonQuote(name);
+    appendQuoted(out_, name);
     out_ += ':';
     afterKey_ = true;
 }
 
 void JsonWriter::string(std::string_view text) {
     beforeValue();
-    out_ += jsonQuote(text);
+    appendQuoted(out_, text);
 }
 
 void JsonWriter::number(long long value) {
     beforeValue();
-    out_ += std::to_string(value);
+    char digits[24];
+    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
+    out_.append(digits, ec == std::errc{} ? end : digits);
 }
 
 void JsonWriter::rawNumber(std::string_view text) {
