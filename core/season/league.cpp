@@ -1,5 +1,7 @@
 #include "core/season/league.h"
 
+#include <limits>
+
 namespace zelvoria {
 
 namespace {
@@ -55,28 +57,37 @@ void resultTurn2(Game& g) {
 }
 
 std::array<int, 19> placeRows(const GameState& s) {
-    // A club's row is one more than the number of clubs with more points,
-    // and clubs on equal points take the rows that follow in the placing
-    // order: the clubs in the placing order, sorted by points from most to
-    // fewest by a sort that keeps equal clubs in their order.
-    std::array<int, 19> points{};
+    // The points of clubs 1..18 side by side, the own club's from its own
+    // field; the slots beyond them hold the lowest number, which is never
+    // more than anybody's, so that the count below runs over a whole number
+    // of vector lanes.
+    std::array<int, 24> points;
+    points.fill(std::numeric_limits<int>::min());
     for (int club = 1; club <= 18; ++club) {
-        points[static_cast<std::size_t>(club)] = pointsOf(s, club);
-    }
-    std::array<int, 18> order = kPlacingOrder;
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        const int club = order[i];
-        const int own = points[static_cast<std::size_t>(club)];
-        std::size_t j = i;
-        while (j > 0 && points[static_cast<std::size_t>(order[j - 1])] < own) {
-            order[j] = order[j - 1];
-            --j;
-        }
-        order[j] = club;
+        points[static_cast<std::size_t>(club - 1)] = pointsOf(s, club);
     }
     std::array<int, 19> rowOf{};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        rowOf[static_cast<std::size_t>(order[i])] = static_cast<int>(i) + 1;
+    std::array<bool, 20> taken{};
+    for (int club : kPlacingOrder) {
+        const int own = points[static_cast<std::size_t>(club - 1)];
+        int rank = 1;
+        for (const int other : points) {
+            rank += other > own ? 1 : 0;
+        }
+        int row = rank;
+        while (row <= 18 && taken[static_cast<std::size_t>(row)]) {
+            ++row;
+        }
+        // A rank group always holds as many rows as it has clubs, so a free
+        // row is found; the guard keeps a corrupt record from escaping 1..18.
+        if (row > 18) {
+            row = 1;
+            while (taken[static_cast<std::size_t>(row)]) {
+                ++row;
+            }
+        }
+        taken[static_cast<std::size_t>(row)] = true;
+        rowOf[static_cast<std::size_t>(club)] = row;
     }
     return rowOf;
 }
