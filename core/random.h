@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <random>
 
 namespace zelvoria {
 
@@ -18,13 +18,37 @@ class Random {
     int d(int n);
 };
 
+// The 64-bit Mersenne Twister, the numbers std::mt19937_64 gives for the
+// same seed, one after the other. Its state is renewed without a branch on
+// the random bits, which the processor cannot predict.
+class MersenneTwister64 {
+  public:
+    explicit MersenneTwister64(std::uint64_t seed);
+    std::uint64_t operator()() {
+        if (next_ >= kWords) renew();
+        std::uint64_t z = state_[next_++];
+        z ^= (z >> 29) & 0x5555555555555555ull;
+        z ^= (z << 17) & 0x71D67FFFEDA60000ull;
+        z ^= (z << 37) & 0xFFF7EEE000000000ull;
+        z ^= z >> 43;
+        return z;
+    }
+
+  private:
+    static constexpr std::size_t kWords = 312;
+    void renew();
+
+    std::uint64_t state_[kWords];
+    std::size_t next_ = kWords;
+};
+
 class SeededRandom final : public Random {
   public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double rnd() override;
 
   private:
-    std::mt19937_64 engine_;
+    MersenneTwister64 engine_;
 };
 
 // Test double: replays scripted draws in order. Running out of script is a
