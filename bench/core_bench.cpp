@@ -25,6 +25,19 @@ static void NewGame(benchmark::State& state) {
 }
 BENCHMARK(NewGame);
 
+// A new game as a run of careers starts each one: the default world copied
+// over the game the last career left.
+static void NewGameFromKeptWorld(benchmark::State& state) {
+    NullHost host;
+    SeededRandom rnd(1);
+    sim::NewGames games;
+    for (auto _ : state) {
+        Game& g = games.fresh(rnd, host);
+        benchmark::DoNotOptimize(g.s.totpower);
+    }
+}
+BENCHMARK(NewGameFromKeptWorld);
+
 // A save and a load of one slot, each with the flush to the disk.
 struct SlotFixture {
     NullHost host;
