@@ -1,5 +1,7 @@
 #include "core/season/league.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace zelvoria {
@@ -56,6 +58,34 @@ void resultTurn2(Game& g) {
     pointsFromMargin(s.Points, s.awaypoints, s.Homepoints);
 }
 
+namespace {
+
+// Rows for a table whose points lie within `span` of the lowest: the
+// clubs on each number of points are counted, and from the most points down
+// each number's clubs take the next rows, in the placing order.
+template <std::size_t span>
+std::array<int, 19> placeRowsByCount(const std::array<int, 24>& points, int lowest, int highest) {
+    std::array<unsigned char, span> clubsOn{};
+    for (int club = 1; club <= 18; ++club) {
+        ++clubsOn[static_cast<std::size_t>(points[static_cast<std::size_t>(club - 1)] - lowest)];
+    }
+    std::array<int, span> nextRow;
+    int row = 1;
+    for (int v = highest - lowest; v >= 0; --v) {
+        nextRow[static_cast<std::size_t>(v)] = row;
+        row += clubsOn[static_cast<std::size_t>(v)];
+    }
+    std::array<int, 19> rowOf{};
+    for (int club : kPlacingOrder) {
+        const auto v =
+            static_cast<std::size_t>(points[static_cast<std::size_t>(club - 1)] - lowest);
+        rowOf[static_cast<std::size_t>(club)] = nextRow[v]++;
+    }
+    return rowOf;
+}
+
+} // namespace
+
 std::array<int, 19> placeRows(const GameState& s) {
     // The points of clubs 1..18 side by side, the own club's from its own
     // field; the slots beyond them hold the lowest number, which is never
@@ -65,6 +95,12 @@ std::array<int, 19> placeRows(const GameState& s) {
     points.fill(std::numeric_limits<int>::min());
     for (int club = 1; club <= 18; ++club) {
         points[static_cast<std::size_t>(club - 1)] = pointsOf(s, club);
+    }
+    // A season's table spans a few dozen points: counted, not compared.
+    constexpr std::size_t kCountedSpan = 128;
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.begin() + 18);
+    if (std::int64_t{*highest} - *lowest < static_cast<std::int64_t>(kCountedSpan)) {
+        return placeRowsByCount<kCountedSpan>(points, *lowest, *highest);
     }
     std::array<int, 19> rowOf{};
     std::array<bool, 20> taken{};

@@ -112,12 +112,13 @@ TEST(LeagueTable, TiesAndTheOwnClub) {
 }
 
 TEST(LeagueTable, RowsFollowThePointsAndThePlacingOrderForAnyPoints) {
-    // Tables of every shape: few distinct values (many ties), wide spreads,
-    // and negative points after deductions.
+    // Tables of every shape: few distinct values (many ties), narrow and
+    // wide spreads, and negative points after deductions.
     SeededRandom draws(7);
     for (int round = 0; round < 300; ++round) {
         Fixture f;
-        const int spread = 1 + round % 40;
+        // Most within a season's span, some far wider.
+        const int spread = round % 5 == 4 ? 400 : 1 + round % 40;
         const int low = round % 3 == 0 ? -spread / 2 : 0;
         for (int club = 1; club <= 17; ++club)
             f.g.s.TeamPoints[club] = low + draws.d(spread) - 1;
