@@ -19,6 +19,7 @@
 #include "core/results/week_screens.h"
 #include "ui/frm_news.h"
 #include "ui/frm_welcome.h"
+#include "ui/game_screen.h"
 #include "ui/ui_kit.h"
 #include "ui_test_support.h"
 
@@ -162,6 +163,47 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     setSkinFolder(QStringLiteral("Button1"));
     EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::blue));
     setSkinFolder(oldSkin);
+    setDataDir(oldData);
+}
+
+// A screen paints every pixel of its window itself: its picture, and the
+// window's colour below a picture that does not reach the bottom, under a
+// picture that lets it through, and everywhere when it has none.
+TEST(Look, AScreenPaintsEveryPixelOfItsWindow) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    auto paint = [&](const QString& name, int width, int height, QColor colour) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(data.filePath(name), "PNG"));
+    };
+    paint(QStringLiteral("wide.png"), 40, 10, Qt::red);
+    paint(QStringLiteral("full.png"), 40, 40, Qt::green);
+    paint(QStringLiteral("glass.png"), 40, 40, Qt::transparent);
+    const QString oldData = dataDir();
+    setDataDir(data.path());
+    const QColor window(20, 28, 44);
+    const struct {
+        const char* picture;
+        QColor top;
+        QColor bottom;
+    } cases[] = {
+        {"", window, window},
+        {"wide.png", Qt::red, window},
+        {"full.png", Qt::green, Qt::green},
+        {"glass.png", window, window},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        GameScreen screen(QStringLiteral("frmLook"), QStringLiteral("Look"), 3000, 3000);
+        if (*c.picture) screen.setBackground(QString::fromLatin1(c.picture), false);
+        screen.reloadPictures();
+        const QImage shot = screen.grab().toImage();
+        const int middle = shot.width() / 2;
+        EXPECT_EQ(QColor(shot.pixel(middle, 2)), c.top);
+        EXPECT_EQ(QColor(shot.pixel(middle, shot.height() - 3)), c.bottom);
+        EXPECT_EQ(qAlpha(shot.pixel(middle, shot.height() - 3)), 255);
+    }
     setDataDir(oldData);
 }
 
