@@ -54,7 +54,10 @@ void GameScreen::reloadPictures() {
             const int fittedHeight = width() * picture.height() / picture.width();
             if (fittedHeight + 2 < height()) target.setHeight(fittedHeight);
         }
-        background_ = loadPicture(file, target);
+        // Read on another thread while the rest of the screen is built; the
+        // first paint takes it.
+        backgroundAhead_ = readPictureAhead(file, target);
+        background_ = QPixmap();
     }
     for (const auto& r : buttons_) {
         r.button->setPicture(r.file.isEmpty() ? QPixmap()
@@ -129,6 +132,7 @@ void GameScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameScreen::paintEvent(QPaintEvent* event) {
+    if (background_.isNull()) background_ = backgroundAhead_.take();
     QPainter p(this);
     const QRect picture = background_.isNull()
                               ? QRect()

@@ -166,6 +166,37 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     setDataDir(oldData);
 }
 
+// A picture read on another thread is the picture loadPicture gives, at the
+// size asked for, whoever takes it first; a missing file gives none.
+TEST(Look, APictureReadAheadIsThePictureLoaded) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    ASSERT_TRUE(image.save(data.filePath(QStringLiteral("ahead.png")), "PNG"));
+    const QString oldData = dataDir();
+    setDataDir(data.path());
+    const QString file = QStringLiteral("ahead.png");
+
+    PictureAhead first = readPictureAhead(file, QSize(20, 10));
+    PictureAhead second = readPictureAhead(file, QSize(20, 10));
+    const QPixmap loaded = loadPicture(file, QSize(20, 10));
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(QColor(loaded.toImage().pixel(3, 3)), QColor(Qt::magenta));
+    EXPECT_EQ(loaded.deviceIndependentSize().toSize(), QSize(20, 10));
+    EXPECT_EQ(first.take().cacheKey(), loaded.cacheKey());
+    EXPECT_EQ(second.take().cacheKey(), loaded.cacheKey());
+    EXPECT_EQ(first.take().cacheKey(), loaded.cacheKey());
+    // Kept already: taken at once, and the same picture.
+    EXPECT_EQ(readPictureAhead(file, QSize(20, 10)).take().cacheKey(), loaded.cacheKey());
+    // Another size is another picture.
+    EXPECT_EQ(readPictureAhead(file, QSize(40, 20)).take().deviceIndependentSize().toSize(),
+              QSize(40, 20));
+    EXPECT_TRUE(readPictureAhead(QStringLiteral("missing.png"), QSize(20, 10)).take().isNull());
+    EXPECT_TRUE(PictureAhead().take().isNull());
+    setDataDir(oldData);
+}
+
 // A screen paints every pixel of its window itself: its picture, and the
 // window's colour below a picture that does not reach the bottom, under a
 // picture that lets it through, and everywhere when it has none.
