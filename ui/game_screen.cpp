@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,7 +27,10 @@ GameScreen::GameScreen(const QString& name, const QString& caption, int widthTwi
     setWindowFlags(flags);
     setFixedSize(tw(widthTwips), tw(heightTwips));
     setFont(gameFont());
-    setAutoFillBackground(true);
+    // The screen paints every pixel itself (the picture, and the window's
+    // colour where the picture does not reach), so Qt need not clear it
+    // first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(20, 28, 44));
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -50,7 +54,10 @@ void GameScreen::reloadPictures() {
             const int fittedHeight = width() * picture.height() / picture.width();
             if (fittedHeight + 2 < height()) target.setHeight(fittedHeight);
         }
-        background_ = loadPicture(file, target);
+        // Read on another thread while the rest of the screen is built; the
+        // first paint takes it.
+        backgroundAhead_ = readPictureAhead(file, target);
+        background_ = QPixmap();
     }
     for (const auto& r : buttons_) {
         r.button->setPicture(r.file.isEmpty() ? QPixmap()
@@ -125,11 +132,20 @@ void GameScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameScreen::paintEvent(QPaintEvent* event) {
-    if (!background_.isNull()) {
-        QPainter p(this);
-        p.drawPixmap(QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize()),
-                     background_);
-    }
+    if (background_.isNull()) background_ = backgroundAhead_.take();
+    QPainter p(this);
+    const QRect picture = background_.isNull()
+                              ? QRect()
+                              : QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize());
+    // The window's colour where the picture does not reach, and under a
+    // picture that lets it through.
+    const QRegion uncovered = background_.hasAlphaChannel()
+                                  ? event->region()
+                                  : event->region().subtracted(QRegion(picture));
+    for (const QRect& r : uncovered)
+        p.fillRect(r, palette().window());
+    if (!picture.isNull()) p.drawPixmap(picture, background_);
+    p.end();
     QWidget::paintEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/picture_button.h"
+#include "ui/ui_kit.h"
 
 class QTextBrowser;
 
@@ -75,6 +76,7 @@ class GameScreen : public QWidget {
     QString backgroundFile_;
     bool backgroundInSkin_ = true;
     QPixmap background_;
+    PictureAhead backgroundAhead_;
     std::vector<Registered> buttons_;
     QAbstractButton* escapeButton_ = nullptr;
     QAbstractButton* leaveButton_ = nullptr;

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "audio/sdl_backend.h"
+#include "audio/sdl_module.h"
 #include "audio/sound_system.h"
 #include "audio/threaded_backend.h"
 #include "core/paths.h"
@@ -42,6 +43,15 @@ QString findDataDir() {
     for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + QStringLiteral("/MRVHelp"))) return QDir(dir).absolutePath();
     return {};
+}
+
+// The sound module, installed (and built) where the program's relative path
+// to it says; empty when it is not there.
+std::filesystem::path findAudioModule() {
+    const QString path = QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/" ZELVORIA_AUDIO_FROM_BINDIR "/") +
+                         QString::fromUtf8(zelvoria::audio::kSdlAudioModule);
+    return zelvoria::audio::findSdlAudioModule({QDir::cleanPath(path).toStdString()});
 }
 
 // Makes the player's own folder the current directory (created when
@@ -220,6 +230,14 @@ int main(int argc, char** argv) {
                                                    QStringLiteral("/" ZELVORIA_DATA_FROM_BINDIR))));
         else
             std::printf("data: %s\n", qPrintable(dataDir));
+        const auto module = findAudioModule();
+        if (module.empty())
+            std::printf(
+                "sound: no %s in %s\n", zelvoria::audio::kSdlAudioModule,
+                qPrintable(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/" ZELVORIA_AUDIO_FROM_BINDIR))));
+        else
+            std::printf("sound: %s\n", module.c_str());
         return 0;
     }
     // Before anything is read or written.
@@ -275,10 +293,15 @@ int main(int argc, char** argv) {
     // The music rotation draws from its own stream: it runs on the clock, and
     // must not shift the draws of a seeded game.
     SeededRandom musicRandom(seed ^ 0x5bd1e9955bd1e995ULL);
-    // The sound device, the soundfont and every piece load on a thread of
-    // their own, started once the title is on screen: the title music is
-    // queued before it and plays as soon as the device is open.
-    audio::ThreadedBackend backend([] { return std::make_unique<audio::SdlBackend>(); });
+    // The sound module, the device, the soundfont and every piece load on a
+    // thread of their own, started once the title is on screen: the title
+    // music is queued before it and plays as soon as the device is open.
+    audio::ThreadedBackend backend([module = findAudioModule()] {
+        std::string error;
+        auto channels = audio::loadSdlAudio(module, error);
+        if (!error.empty()) std::fprintf(stderr, "Marvento: no sound: %s\n", error.c_str());
+        return channels;
+    });
     audio::SoundSystem sound(backend, musicRandom, ui::dataDir().toStdString());
 
     ui::Shell::Options options;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QProcess>
 
 #include "audio/sound_system.h"
@@ -55,7 +56,11 @@ Shell::~Shell() = default;
 
 void Shell::start() {
     setSkinFolder(qs(zelvoria::skinFolder(conditFor(40))));
-    frmMainW()->show();
+    FrmMainW* title = frmMainW();
+    // While the title's picture is read on another thread, the type is
+    // loaded here, which its first words would otherwise wait for.
+    QFontMetrics(title->font()).height();
+    title->show();
     cue(Cue::salsa);
     followMusicTimer();
 }

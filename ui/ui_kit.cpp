@@ -12,10 +12,15 @@
 #include <QWidget>
 
 #include <QCache>
+#include <QHash>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <utility>
 
 #include "core/paths.h"
 
@@ -59,10 +64,104 @@ QString pictureKey(const QString& path, QSize size, double ratio) {
         .arg(gScale, 0, 'g', 17)
         .arg(ratio, 0, 'g', 17);
 }
+
+// A picture file read and fitted to a size in logical pixels at a factor and
+// pixel ratio; an empty size keeps the picture's own (half its pixels, times
+// the factor). Touches no shared state, so any thread may call it.
+QImage decodeFitted(const QString& path, QSize size, double factor, double ratio) {
+    QImageReader reader(path);
+    reader.setAutoDetectImageFormat(true);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return image;
+    if (size.isEmpty())
+        size = QSize(static_cast<int>(std::lround(image.width() * factor / 2.0)),
+                     static_cast<int>(std::lround(image.height() * factor / 2.0)));
+    const QSize device(static_cast<int>(std::lround(size.width() * ratio)),
+                       static_cast<int>(std::lround(size.height() * ratio)));
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+void keep(const QString& key, const QPixmap& pixmap) {
+    const qsizetype bytes = qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    pictureCache().insert(key, new QPixmap(pixmap), std::max<qsizetype>(1, bytes / 1024));
+}
+
 } // namespace
+
+// One picture read on a thread of the pool. The image is handed over once;
+// the pixmap is made on the windows' thread.
+struct PictureAhead::Read {
+    QString key;
+    double ratio = 1.0;
+    std::shared_future<QImage> image;
+};
+
+namespace {
+
+// The reads not yet taken, by key, so that a screen asking for the same
+// picture takes the read instead of reading the file again.
+QHash<QString, std::shared_ptr<PictureAhead::Read>>& readsUnderWay() {
+    static QHash<QString, std::shared_ptr<PictureAhead::Read>> reads;
+    return reads;
+}
+
+// The picture of a read, kept for whoever asks next.
+QPixmap finish(const std::shared_ptr<PictureAhead::Read>& read) {
+    auto& under = readsUnderWay();
+    if (const auto it = under.constFind(read->key); it != under.cend() && it.value() == read)
+        under.erase(it);
+    if (const QPixmap* kept = pictureCache().object(read->key)) return *kept;
+    QImage image = read->image.get();
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(read->ratio);
+    keep(read->key, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
+PictureAhead readPictureAhead(const QString& relative, QSize size) {
+    PictureAhead ahead;
+    const QString path = dataFile(relative);
+    if (path.isEmpty()) return ahead;
+    const double ratio = pixelRatio();
+    const QString key = pictureKey(path, size, ratio);
+    if (key.isEmpty()) return ahead;
+    if (const QPixmap* kept = pictureCache().object(key)) {
+        ahead.picture_ = *kept;
+        return ahead;
+    }
+    auto& under = readsUnderWay();
+    if (const auto it = under.constFind(key); it != under.cend()) {
+        ahead.read_ = it.value();
+        return ahead;
+    }
+    auto read = std::make_shared<PictureAhead::Read>();
+    read->key = key;
+    read->ratio = ratio;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    read->image = promise->get_future().share();
+    // The application waits for the pool's tasks before it ends.
+    QThreadPool::globalInstance()->start([promise, path, size, factor = gScale, ratio] {
+        promise->set_value(decodeFitted(path, size, factor, ratio));
+    });
+    under.insert(key, read);
+    ahead.read_ = std::move(read);
+    return ahead;
+}
+
+QPixmap PictureAhead::take() {
+    if (read_) picture_ = finish(std::exchange(read_, nullptr));
+    return picture_;
+}
 
 void clearPictureCache() {
     pictureCache().clear();
+    readsUnderWay().clear();
 }
 
 double scale() {
@@ -212,27 +311,15 @@ QPixmap loadPicture(const QString& relative, QSize size) {
     if (path.isEmpty()) return {};
     const double ratio = pixelRatio();
     const QString key = pictureKey(path, size, ratio);
-    if (!key.isEmpty())
-        if (const QPixmap* kept = pictureCache().object(key)) return *kept;
-    QImageReader reader(path);
-    reader.setAutoDetectImageFormat(true);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull()) return {};
-    if (size.isEmpty())
-        size = QSize(static_cast<int>(std::lround(image.width() * gScale / 2.0)),
-                     static_cast<int>(std::lround(image.height() * gScale / 2.0)));
-    const QSize device(static_cast<int>(std::lround(size.width() * ratio)),
-                       static_cast<int>(std::lround(size.height() * ratio)));
-    if (image.size() != device)
-        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
     if (!key.isEmpty()) {
-        const qsizetype kilobytes =
-            std::max<qsizetype>(1, static_cast<qsizetype>(image.sizeInBytes() / 1024));
-        pictureCache().insert(key, new QPixmap(pixmap), kilobytes);
+        if (const QPixmap* kept = pictureCache().object(key)) return *kept;
+        if (const auto read = readsUnderWay().value(key)) return finish(read);
     }
+    QImage image = decodeFitted(path, size, gScale, ratio);
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(ratio);
+    if (!key.isEmpty()) keep(key, pixmap);
     return pixmap;
 }
 

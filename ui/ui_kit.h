@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 #include <string>
 
 #include "core/host.h"
@@ -95,6 +97,27 @@ void clearPictureCache();
 QSize pictureFileSize(const QString& relative);
 // The picture at its own size: half its pixels, times the game's factor.
 QPixmap loadPictureNatural(const QString& relative);
+
+// A picture being read and fitted on another thread. A screen asks for it
+// while it is built and takes it when it first draws it; loadPicture of the
+// same picture meanwhile takes the same read.
+class PictureAhead {
+  public:
+    PictureAhead() = default;
+    // The picture, waiting for its read when that is not done yet; null for a
+    // missing or unreadable file. Later calls give the same picture.
+    QPixmap take();
+
+    struct Read;
+
+  private:
+    friend PictureAhead readPictureAhead(const QString& relative, QSize size);
+    std::shared_ptr<Read> read_;
+    QPixmap picture_;
+};
+// Starts reading a picture as loadPicture would; a picture already kept is
+// taken at once.
+PictureAhead readPictureAhead(const QString& relative, QSize size);
 
 // A message box with Greek buttons. icon may be null for a box without one.
 BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,

@@ -1,4 +1,5 @@
 #include "audio/sdl_backend.h"
+#include "audio/sdl_module.h"
 #include "audio/sound_system.h"
 
 #include "test_support.h"
@@ -14,6 +15,7 @@
 
 using zelvoria::audio::Channel;
 using zelvoria::audio::ChannelMode;
+using zelvoria::audio::loadSdlAudio;
 using zelvoria::audio::SdlBackend;
 
 namespace {
@@ -68,7 +70,7 @@ std::string midiFile(int beats) {
 
 // Polls until the channel has come to a stop on its own. A missing end is a
 // fault, so the deadline is generous and never a measure of speed.
-bool runsToItsEnd(SdlBackend& backend, Channel channel) {
+bool runsToItsEnd(zelvoria::audio::ChannelBackend& backend, Channel channel) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         if (backend.mode(channel) == ChannelMode::Stopped) return true;
@@ -179,3 +181,42 @@ TEST_F(SdlBackendTest, SoundSystemPlaysCuesFromTheDataFolder) {
 }
 
 } // namespace
+
+TEST_F(SdlBackendTest, TheBuiltModulePlaysThroughTheSameChannels) {
+    const auto found = zelvoria::audio::findSdlAudioModule(
+        {dir.path() / "elsewhere.so", ZELVORIA_SDL_AUDIO_MODULE});
+    ASSERT_EQ(found, std::filesystem::path(ZELVORIA_SDL_AUDIO_MODULE));
+    std::string error = "stale";
+    auto channels = loadSdlAudio(found, error);
+    EXPECT_EQ(error, "");
+    ASSERT_NE(dynamic_cast<zelvoria::audio::SilentBackend*>(channels.get()), channels.get());
+
+    const auto file = dir.write("kubi.wav", waveFile(0.3));
+    ASSERT_TRUE(channels->open(Channel::Effects, file));
+    channels->play(Channel::Effects);
+    EXPECT_EQ(channels->mode(Channel::Effects), ChannelMode::Playing);
+    EXPECT_TRUE(runsToItsEnd(*channels, Channel::Effects));
+}
+
+TEST_F(SdlBackendTest, WithoutAUsableModuleTheGamePlaysOnInSilence) {
+    const struct {
+        const char* what;
+        std::filesystem::path module;
+        const char* says;
+    } cases[] = {
+        {"none found", {}, "was not found"},
+        {"a missing file", dir.path() / "gone.so", "gone.so"},
+        {"not a library", dir.write("junk.so", "not a shared object"), "junk.so"},
+    };
+    const auto wave = dir.write("kubi.wav", waveFile(0.3));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto channels = loadSdlAudio(c.module, error);
+        ASSERT_NE(channels, nullptr);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_FALSE(channels->open(Channel::Music, wave));
+        channels->play(Channel::Music);
+        EXPECT_EQ(channels->mode(Channel::Music), ChannelMode::NotOpen);
+    }
+}

@@ -96,8 +96,13 @@ fi
 
 # The installed programs answer and the game finds its installed data.
 out=$("$usr/bin/Marvento" --version) || fail "Marvento --version fails"
-[[ "$out" == "Marvento $version"$'\n'"data: $(cd "$usr/share/zelvoria" && pwd -P)" ]] ||
-    fail "Marvento --version says: $out"
+module=$(cd "$usr/lib" && find . -path '*/zelvoria/zelvoria-sdl-audio.so' | head -n 1)
+[[ -n "$module" ]] || fail "the sound module is not installed under lib/"
+[[ -z "$(find "$usr/lib" -path '*/zelvoria/*' -type f ! -perm -a=r)" ]] ||
+    fail "the sound module is not readable by all"
+expected_version="Marvento $version"$'\n'"data: $(cd "$usr/share/zelvoria" && pwd -P)"
+expected_version+=$'\n'"sound: $(cd "$usr/lib/$(dirname "$module")" && pwd -P)/zelvoria-sdl-audio.so"
+[[ "$out" == "$expected_version" ]] || fail "Marvento --version says: $out"
 out=$("$usr/bin/zelvoria-sim" --version) || fail "zelvoria-sim --version fails"
 [[ "$out" == "zelvoria-sim $version" ]] || fail "zelvoria-sim --version says: $out"
 
@@ -109,6 +114,7 @@ out=$(cd "$tmp/start" && XDG_DATA_HOME="$tmp/xdg" timeout 120 "$usr/bin/Marvento
     --startup-probe --seed 1 --scale 1 2>&1) || fail "the installed game did not start: $out"
 grep -q '^first-frame-epoch-ms ' <<<"$out" || fail "the installed game showed no frame: $out"
 grep -q 'not beside the program' <<<"$out" && fail "the installed game did not find its data"
+grep -q 'no sound:' <<<"$out" && fail "the installed game did not load its sound: $out"
 [[ -d "$tmp/xdg/zelvoria" ]] || fail "--user-dir did not create \$XDG_DATA_HOME/zelvoria"
 [[ -z "$(ls -A "$tmp/start")" ]] || fail "the game wrote into the folder it was started from"
 

@@ -19,6 +19,7 @@
 #include "core/results/week_screens.h"
 #include "ui/frm_news.h"
 #include "ui/frm_welcome.h"
+#include "ui/game_screen.h"
 #include "ui/ui_kit.h"
 #include "ui_test_support.h"
 
@@ -162,6 +163,78 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     setSkinFolder(QStringLiteral("Button1"));
     EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::blue));
     setSkinFolder(oldSkin);
+    setDataDir(oldData);
+}
+
+// A picture read on another thread is the picture loadPicture gives, at the
+// size asked for, whoever takes it first; a missing file gives none.
+TEST(Look, APictureReadAheadIsThePictureLoaded) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    ASSERT_TRUE(image.save(data.filePath(QStringLiteral("ahead.png")), "PNG"));
+    const QString oldData = dataDir();
+    setDataDir(data.path());
+    const QString file = QStringLiteral("ahead.png");
+
+    PictureAhead first = readPictureAhead(file, QSize(20, 10));
+    PictureAhead second = readPictureAhead(file, QSize(20, 10));
+    const QPixmap loaded = loadPicture(file, QSize(20, 10));
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(QColor(loaded.toImage().pixel(3, 3)), QColor(Qt::magenta));
+    EXPECT_EQ(loaded.deviceIndependentSize().toSize(), QSize(20, 10));
+    EXPECT_EQ(first.take().cacheKey(), loaded.cacheKey());
+    EXPECT_EQ(second.take().cacheKey(), loaded.cacheKey());
+    EXPECT_EQ(first.take().cacheKey(), loaded.cacheKey());
+    // Kept already: taken at once, and the same picture.
+    EXPECT_EQ(readPictureAhead(file, QSize(20, 10)).take().cacheKey(), loaded.cacheKey());
+    // Another size is another picture.
+    EXPECT_EQ(readPictureAhead(file, QSize(40, 20)).take().deviceIndependentSize().toSize(),
+              QSize(40, 20));
+    EXPECT_TRUE(readPictureAhead(QStringLiteral("missing.png"), QSize(20, 10)).take().isNull());
+    EXPECT_TRUE(PictureAhead().take().isNull());
+    setDataDir(oldData);
+}
+
+// A screen paints every pixel of its window itself: its picture, and the
+// window's colour below a picture that does not reach the bottom, under a
+// picture that lets it through, and everywhere when it has none.
+TEST(Look, AScreenPaintsEveryPixelOfItsWindow) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    auto paint = [&](const QString& name, int width, int height, QColor colour) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(data.filePath(name), "PNG"));
+    };
+    paint(QStringLiteral("wide.png"), 40, 10, Qt::red);
+    paint(QStringLiteral("full.png"), 40, 40, Qt::green);
+    paint(QStringLiteral("glass.png"), 40, 40, Qt::transparent);
+    const QString oldData = dataDir();
+    setDataDir(data.path());
+    const QColor window(20, 28, 44);
+    const struct {
+        const char* picture;
+        QColor top;
+        QColor bottom;
+    } cases[] = {
+        {"", window, window},
+        {"wide.png", Qt::red, window},
+        {"full.png", Qt::green, Qt::green},
+        {"glass.png", window, window},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        GameScreen screen(QStringLiteral("frmLook"), QStringLiteral("Look"), 3000, 3000);
+        if (*c.picture) screen.setBackground(QString::fromLatin1(c.picture), false);
+        screen.reloadPictures();
+        const QImage shot = screen.grab().toImage();
+        const int middle = shot.width() / 2;
+        EXPECT_EQ(QColor(shot.pixel(middle, 2)), c.top);
+        EXPECT_EQ(QColor(shot.pixel(middle, shot.height() - 3)), c.bottom);
+        EXPECT_EQ(qAlpha(shot.pixel(middle, shot.height() - 3)), 255);
+    }
     setDataDir(oldData);
 }
 
