@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <vector>
+
 #include "audio/sound_system.h"
 #include "core/europe/draws.h"
 #include "core/setup/default_world.h"
@@ -662,6 +664,9 @@ BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::stri
 
 void Shell::show(Screen s) {
     if (quitting_) return;
+    // The wait box comes before a skin rebuild: a stadium whose condition has
+    // moved to another skin folder has its pictures decoded while it shows.
+    if (s == Screen::Frmwait) prepareSkin(qs(zelvoria::skinFolder(conditFor(game_.s.condition))));
     const ScreenRow& r = row(s);
     pending_ |= r.onShow;
     redrawNow();
@@ -691,7 +696,15 @@ void Shell::redrawNow() {
     const Changes what = pending_;
     pending_ = {};
     if (what.empty()) return;
+    // A screen on view during a skin change is painted once, whole, in the
+    // new skin: never half in the old one.
+    std::vector<QWidget*> held;
     if (what.has(Change::Skin)) {
+        for (auto& w : screens_)
+            if (w && w->isVisible() && w->updatesEnabled()) {
+                w->setUpdatesEnabled(false);
+                held.push_back(w.get());
+            }
         setSkinFolder(qs(zelvoria::skinFolder(game_.s.Condit)));
         for (auto& w : screens_)
             if (w) w->reloadPictures();
@@ -700,6 +713,8 @@ void Shell::redrawNow() {
         const ScreenRow& r = row(static_cast<Screen>(i));
         if (r.redraw) r.redraw(*this, what);
     }
+    for (QWidget* w : held)
+        w->setUpdatesEnabled(true);
 }
 
 void Shell::startDefaultGame() {

@@ -12,10 +12,17 @@
 #include <QWidget>
 
 #include <QCache>
+#include <QHash>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "core/paths.h"
 
@@ -59,10 +66,179 @@ QString pictureKey(const QString& path, QSize size, double ratio) {
         .arg(gScale, 0, 'g', 17)
         .arg(ratio, 0, 'g', 17);
 }
+
+// A picture file read and fitted to a size in logical pixels at a factor and
+// pixel ratio; an empty size keeps the picture's own (half its pixels, times
+// the factor). Touches no shared state, so any thread may call it.
+QImage decodeFitted(const QString& path, QSize size, double factor, double ratio) {
+    QImageReader reader(path);
+    reader.setAutoDetectImageFormat(true);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return image;
+    if (size.isEmpty())
+        size = QSize(static_cast<int>(std::lround(image.width() * factor / 2.0)),
+                     static_cast<int>(std::lround(image.height() * factor / 2.0)));
+    const QSize device(static_cast<int>(std::lround(size.width() * ratio)),
+                       static_cast<int>(std::lround(size.height() * ratio)));
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+void keep(const QString& key, const QPixmap& pixmap) {
+    const qsizetype bytes = qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    pictureCache().insert(key, new QPixmap(pixmap), std::max<qsizetype>(1, bytes / 1024));
+}
+
+// What the screens have asked of the skin folder: a file name in it and a
+// size. Every skin gives a file the same size, so the same list tells what
+// another skin folder's screens will ask.
+struct SkinRequest {
+    QString name;
+    QSize size;
+};
+QHash<QString, SkinRequest>& skinRequests() {
+    static QHash<QString, SkinRequest> requests;
+    return requests;
+}
+
+void noteSkinRequest(const QString& relative, QSize size) {
+    const QString prefix = gSkin + QLatin1Char('/');
+    if (!relative.startsWith(prefix, Qt::CaseInsensitive)) return;
+    const QString name = relative.mid(prefix.size());
+    const QString id =
+        QStringLiteral("%1|%2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
+    if (!skinRequests().contains(id)) skinRequests().insert(id, {name, size});
+}
+
+// A skin folder's pictures decoded by the threads of the pool, with the GUI
+// thread helping once it needs them. Each picture is claimed by one thread;
+// the images may be read once every claimed picture is finished.
+class SkinDecode {
+  public:
+    struct Picture {
+        QString key;
+        QString path;
+        QSize size;
+        QImage image;
+    };
+
+    SkinDecode(QString folder, std::vector<Picture> pictures, double factor, double ratio)
+        : folder_(std::move(folder)), pictures_(std::move(pictures)), factor_(factor),
+          ratio_(ratio) {}
+
+    const QString& folder() const { return folder_; }
+
+    // Decodes pictures until none is left to claim or the work is called off.
+    void work() {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                const std::lock_guard lock(mutex_);
+                if (cancelled_ || next_ >= pictures_.size()) return;
+                i = next_++;
+            }
+            Picture& p = pictures_[i];
+            p.image = decodeFitted(p.path, p.size, factor_, ratio_);
+            {
+                const std::lock_guard lock(mutex_);
+                ++finished_;
+            }
+            done_.notify_all();
+        }
+    }
+
+    // Helps until every picture is claimed, then waits for the others'.
+    std::vector<Picture>& finish() {
+        work();
+        waitForClaimed();
+        return pictures_;
+    }
+
+    // Claims nothing more and waits for the pictures being decoded.
+    void cancel() {
+        {
+            const std::lock_guard lock(mutex_);
+            cancelled_ = true;
+        }
+        waitForClaimed();
+    }
+
+    bool finished() {
+        const std::lock_guard lock(mutex_);
+        return finished_ == pictures_.size();
+    }
+
+  private:
+    void waitForClaimed() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return finished_ == next_; });
+    }
+
+    const QString folder_;
+    std::vector<Picture> pictures_;
+    const double factor_;
+    const double ratio_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::size_t next_ = 0;
+    std::size_t finished_ = 0;
+    bool cancelled_ = false;
+};
+
+std::shared_ptr<SkinDecode>& skinDecode() {
+    static std::shared_ptr<SkinDecode> decode;
+    return decode;
+}
+
+void dropSkinDecode() {
+    if (auto decode = std::exchange(skinDecode(), nullptr)) decode->cancel();
+}
+
+// Starts decoding, on the threads of the pool, the pictures the screens will
+// ask of a skin folder; pictures already kept are left out.
+std::shared_ptr<SkinDecode> startSkinDecode(const QString& folder) {
+    const double ratio = pixelRatio();
+    std::vector<SkinDecode::Picture> pictures;
+    for (const SkinRequest& r : std::as_const(skinRequests())) {
+        const QString path = dataFile(folder + QLatin1Char('/') + r.name);
+        if (path.isEmpty()) continue;
+        const QString key = pictureKey(path, r.size, ratio);
+        if (key.isEmpty() || pictureCache().contains(key)) continue;
+        pictures.push_back({key, path, r.size, {}});
+    }
+    auto decode = std::make_shared<SkinDecode>(folder, std::move(pictures), gScale, ratio);
+    static const bool stopAtExit = [] {
+        // Threads still decoding are done before the image plugins go.
+        qAddPostRoutine(dropSkinDecode);
+        return true;
+    }();
+    Q_UNUSED(stopAtExit);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int workers = std::max(1, pool->maxThreadCount());
+    for (int k = 0; k < workers; ++k)
+        pool->start([decode] { decode->work(); });
+    return decode;
+}
 } // namespace
 
 void clearPictureCache() {
+    dropSkinDecode();
     pictureCache().clear();
+    skinRequests().clear();
+}
+
+void prepareSkin(const QString& folder) {
+    if (folder == gSkin) return;
+    if (skinDecode() && skinDecode()->folder() == folder) return;
+    dropSkinDecode();
+    skinDecode() = startSkinDecode(folder);
+}
+
+bool skinPrepared(const QString& folder) {
+    if (folder == gSkin) return true;
+    return skinDecode() && skinDecode()->folder() == folder && skinDecode()->finished();
 }
 
 double scale() {
@@ -190,13 +366,26 @@ QString dataFile(const QString& relative) {
 }
 
 void setSkinFolder(const QString& folder) {
+    if (folder == gSkin) return;
     // The old skin's pictures go; pictures outside the skin folders stay.
-    if (folder != gSkin) {
-        const QString inOldSkin = QLatin1Char('/') + gSkin + QLatin1Char('/');
-        auto& cache = pictureCache();
-        for (const QString& key : cache.keys())
-            if (key.section(QLatin1Char('|'), 0, 0).contains(inOldSkin, Qt::CaseInsensitive))
-                cache.remove(key);
+    const QString inOldSkin = QLatin1Char('/') + gSkin + QLatin1Char('/');
+    auto& cache = pictureCache();
+    for (const QString& key : cache.keys())
+        if (key.section(QLatin1Char('|'), 0, 0).contains(inOldSkin, Qt::CaseInsensitive))
+            cache.remove(key);
+    // The new skin's pictures are decoded side by side before the screens ask
+    // for them, unless they were prepared while the player waited.
+    std::shared_ptr<SkinDecode> decode = std::exchange(skinDecode(), nullptr);
+    if (!decode || decode->folder() != folder) {
+        if (decode) decode->cancel();
+        decode = startSkinDecode(folder);
+    }
+    const double ratio = pixelRatio();
+    for (SkinDecode::Picture& p : decode->finish()) {
+        if (p.image.isNull()) continue;
+        QPixmap pixmap = QPixmap::fromImage(std::move(p.image));
+        pixmap.setDevicePixelRatio(ratio);
+        keep(p.key, pixmap);
     }
     gSkin = folder;
 }
@@ -214,25 +403,12 @@ QPixmap loadPicture(const QString& relative, QSize size) {
     const QString key = pictureKey(path, size, ratio);
     if (!key.isEmpty())
         if (const QPixmap* kept = pictureCache().object(key)) return *kept;
-    QImageReader reader(path);
-    reader.setAutoDetectImageFormat(true);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    noteSkinRequest(relative, size);
+    QImage image = decodeFitted(path, size, gScale, ratio);
     if (image.isNull()) return {};
-    if (size.isEmpty())
-        size = QSize(static_cast<int>(std::lround(image.width() * gScale / 2.0)),
-                     static_cast<int>(std::lround(image.height() * gScale / 2.0)));
-    const QSize device(static_cast<int>(std::lround(size.width() * ratio)),
-                       static_cast<int>(std::lround(size.height() * ratio)));
-    if (image.size() != device)
-        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
-    if (!key.isEmpty()) {
-        const qsizetype kilobytes =
-            std::max<qsizetype>(1, static_cast<qsizetype>(image.sizeInBytes() / 1024));
-        pictureCache().insert(key, new QPixmap(pixmap), kilobytes);
-    }
+    if (!key.isEmpty()) keep(key, pixmap);
     return pixmap;
 }
 

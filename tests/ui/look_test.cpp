@@ -17,7 +17,9 @@
 
 #include "core/results/newspaper.h"
 #include "core/results/week_screens.h"
+#include "ui/club_screens.h"
 #include "ui/frm_news.h"
+#include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
 #include "ui/ui_kit.h"
 #include "ui_test_support.h"
@@ -161,8 +163,59 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::green));
     setSkinFolder(QStringLiteral("Button1"));
     EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::blue));
+
+    // A folder prepared ahead whose picture is repainted before the skin
+    // changes shows the new paint; a prepared folder that never comes is
+    // dropped for the one that does.
+    paint(QStringLiteral("Button3/face.png"), Qt::yellow, -10);
+    prepareSkin(QStringLiteral("Button2"));
+    ASSERT_TRUE(waitUntil([] { return skinPrepared(QStringLiteral("Button2")); }));
+    paint(QStringLiteral("Button2/face.png"), Qt::magenta, 0);
+    setSkinFolder(QStringLiteral("Button2"));
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::magenta));
+    prepareSkin(QStringLiteral("Button1"));
+    setSkinFolder(QStringLiteral("Button3"));
+    EXPECT_FALSE(skinPrepared(QStringLiteral("Button1")));
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::yellow));
     setSkinFolder(oldSkin);
     setDataDir(oldData);
+}
+
+// However a skin's pictures were decoded (ahead, while the wait box showed,
+// or side by side as the skin changed), the screens look exactly as if each
+// picture had been read from its file there and then.
+TEST(Look, RebuiltSkinLooksAsIfEachPictureWereReadAnew) {
+    const QString kOk = QStringLiteral("Εντάξει");
+    const QString kYes = QStringLiteral("Ναι");
+    for (double factor : {1.0, 2.0}) {
+        SCOPED_TRACE(factor);
+        ShellFixture f(QStringLiteral(ZELVORIA_TEST_DATA_DIR), factor);
+        BoxAnswerer boxes;
+        f.reachMainScreen(boxes);
+        ASSERT_TRUE(waitUntil([&] { return f.shell->frmTeamOwner()->isVisible(); }));
+        FrmTeamOwner* main = f.shell->frmTeamOwner();
+        f.shell->game().s.Money = 100'000'000;
+        for (const QString& folder : {QStringLiteral("Button2"), QStringLiteral("Button3")}) {
+            SCOPED_TRACE(folder.toStdString());
+            // The stadium's works, through its buttons and boxes.
+            boxes.answer(kOk);
+            clickButton(main, QStringLiteral("b20"));
+            FrmStadium* stadium = f.shell->frmStadium();
+            ASSERT_TRUE(stadium->isVisible());
+            boxes.answer(kYes);
+            clickButton(stadium, QStringLiteral("b41"));
+            ASSERT_TRUE(boxes.done());
+            ASSERT_TRUE(waitUntil([&] { return skinFolder() == folder && main->isVisible(); }));
+            const QImage rebuiltMain = main->grab().toImage();
+            const QImage rebuiltStadium = stadium->grab().toImage();
+
+            clearPictureCache();
+            main->reloadPictures();
+            stadium->reloadPictures();
+            EXPECT_EQ(main->grab().toImage(), rebuiltMain);
+            EXPECT_EQ(stadium->grab().toImage(), rebuiltStadium);
+        }
+    }
 }
 
 } // namespace
