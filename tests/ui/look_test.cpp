@@ -17,10 +17,14 @@
 
 #include "core/results/newspaper.h"
 #include "core/results/week_screens.h"
+#include "core/state/save_file.h"
 #include "ui/club_screens.h"
+#include "ui/frm_load_game.h"
 #include "ui/frm_news.h"
+#include "ui/frm_options.h"
 #include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
+#include "ui/frmwait.h"
 #include "ui/ui_kit.h"
 #include "ui_test_support.h"
 
@@ -181,9 +185,10 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     setDataDir(oldData);
 }
 
-// However a skin's pictures were decoded (ahead, while the wait box showed,
-// or side by side as the skin changed), the screens look exactly as if each
-// picture had been read from its file there and then.
+// However a skin's pictures were decoded (ahead, while the wait box showed
+// for the stadium's works or a load, or side by side as the skin changed),
+// the screens look exactly as if each picture had been read from its file
+// there and then.
 TEST(Look, RebuiltSkinLooksAsIfEachPictureWereReadAnew) {
     const QString kOk = QStringLiteral("Εντάξει");
     const QString kYes = QStringLiteral("Ναι");
@@ -195,6 +200,13 @@ TEST(Look, RebuiltSkinLooksAsIfEachPictureWereReadAnew) {
         ASSERT_TRUE(waitUntil([&] { return f.shell->frmTeamOwner()->isVisible(); }));
         FrmTeamOwner* main = f.shell->frmTeamOwner();
         f.shell->game().s.Money = 100'000'000;
+        ASSERT_FALSE(save(f.shell->game(), f.workDir.path().toStdString(), 2).has_value());
+        auto looksAsReadAnew = [&](GameScreen* screen) {
+            const QImage rebuilt = screen->grab().toImage();
+            clearPictureCache();
+            screen->reloadPictures();
+            EXPECT_EQ(screen->grab().toImage(), rebuilt) << screen->objectName().toStdString();
+        };
         for (const QString& folder : {QStringLiteral("Button2"), QStringLiteral("Button3")}) {
             SCOPED_TRACE(folder.toStdString());
             // The stadium's works, through its buttons and boxes.
@@ -206,15 +218,22 @@ TEST(Look, RebuiltSkinLooksAsIfEachPictureWereReadAnew) {
             clickButton(stadium, QStringLiteral("b41"));
             ASSERT_TRUE(boxes.done());
             ASSERT_TRUE(waitUntil([&] { return skinFolder() == folder && main->isVisible(); }));
-            const QImage rebuiltMain = main->grab().toImage();
-            const QImage rebuiltStadium = stadium->grab().toImage();
-
-            clearPictureCache();
-            main->reloadPictures();
-            stadium->reloadPictures();
-            EXPECT_EQ(main->grab().toImage(), rebuiltMain);
-            EXPECT_EQ(stadium->grab().toImage(), rebuiltStadium);
+            looksAsReadAnew(main);
+            looksAsReadAnew(stadium);
         }
+        // The game saved on the run-down ground, loaded as the player does it.
+        clickButton(main, QStringLiteral("b7"));
+        clickButton(f.shell->frmOptions(), QStringLiteral("b4"));
+        FrmLoadGame* load = f.shell->frmLoadGame();
+        ASSERT_TRUE(load->isVisible());
+        load->option(2)->click();
+        clickButton(load, QStringLiteral("b37"));
+        ASSERT_TRUE(waitUntil([&] {
+            return !load->isVisible() && !f.shell->frmwait()->isVisible() && main->isVisible();
+        }));
+        EXPECT_EQ(skinFolder(), QStringLiteral("Button1"));
+        looksAsReadAnew(main);
+        looksAsReadAnew(load);
     }
 }
 
