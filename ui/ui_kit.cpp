@@ -286,6 +286,13 @@ QPixmap crestPicture(const QString& file, QSize size) {
     if (natural.isValid() && !natural.isEmpty()) size = natural.scaled(size, Qt::KeepAspectRatio);
     const QPixmap picture = loadPicture(file, size);
     if (picture.isNull()) return picture;
+    // Kept like the picture it is cut from, and told apart from it.
+    const QString path = dataFile(file);
+    QString key = pictureKey(path, size, picture.devicePixelRatio());
+    if (!key.isEmpty()) {
+        key.prepend(QStringLiteral("crest:"));
+        if (const QPixmap* kept = pictureCache().object(key)) return *kept;
+    }
     QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
@@ -311,6 +318,7 @@ QPixmap crestPicture(const QString& file, QSize size) {
     }
     QPixmap crest = QPixmap::fromImage(image);
     crest.setDevicePixelRatio(picture.devicePixelRatio());
+    if (!key.isEmpty()) keep(key, crest);
     return crest;
 }
 

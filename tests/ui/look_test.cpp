@@ -181,6 +181,32 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     setSkinFolder(QStringLiteral("Button3"));
     EXPECT_FALSE(skinPrepared(QStringLiteral("Button1")));
     EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::yellow));
+
+    // A crest is kept too, and follows its repainted file: a white ground
+    // (cut away) around a coloured shield.
+    auto paintCrest = [&](QColor colour, int age) {
+        const QString file = data.filePath(QStringLiteral("Clubs/crest.png"));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 10; y < 30; ++y)
+            for (int x = 10; x < 30; ++x)
+                image.setPixel(x, y, colour.rgb());
+        ASSERT_TRUE(image.save(file, "PNG"));
+        QFile handle(file);
+        ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(handle.setFileTime(QDateTime::currentDateTime().addSecs(age),
+                                       QFileDevice::FileModificationTime));
+    };
+    auto crest = [] {
+        const QImage image =
+            crestPicture(QStringLiteral("Clubs/crest.png"), QSize(20, 20)).toImage();
+        return std::pair{QColor(image.pixel(10, 10)), qAlpha(image.pixel(1, 1))};
+    };
+    paintCrest(Qt::red, -10);
+    EXPECT_EQ(crest(), std::pair(QColor(Qt::red), 0));
+    paintCrest(Qt::blue, 0);
+    EXPECT_EQ(crest(), std::pair(QColor(Qt::blue), 0));
     setSkinFolder(oldSkin);
     setDataDir(oldData);
 }
