@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <QCache>
+#include <QFile>
 #include <QHash>
 #include <QThreadPool>
 
@@ -67,14 +68,53 @@ QString pictureKey(const QString& path, QSize size, double ratio) {
         .arg(ratio, 0, 'g', 17);
 }
 
+// A BMP of the form the game's pictures are written in (the 40-byte header,
+// 24 bits a pixel, no compression, either way up) read straight into the
+// widgets' pixel format, several times faster than the general reader. Any
+// other file gives a null image, for the general reader to try.
+QImage readPlainBmp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 length = bytes.size();
+    if (length < 54 || data[0] != 'B' || data[1] != 'M') return {};
+    auto u16 = [data](int at) { return quint32(data[at]) | quint32(data[at + 1]) << 8; };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const qint64 offset = u32(10);
+    const qint64 width = qint32(u32(18));
+    const qint64 height = qint32(u32(22));
+    if (u32(14) != 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0) return {};
+    if (width <= 0 || width > 32768 || height == 0 || height > 32768 || height < -32768) return {};
+    const qint64 rows = height < 0 ? -height : height;
+    const qint64 stride = (width * 3 + 3) & ~qint64(3);
+    if (offset < 54 || offset + stride * rows > length) return {};
+    QImage image(static_cast<int>(width), static_cast<int>(rows), QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (qint64 y = 0; y < rows; ++y) {
+        // Rows are stored from the bottom up unless the height is negative.
+        const uchar* in = data + offset + stride * (height > 0 ? rows - 1 - y : y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (qint64 x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    if (const auto dots = static_cast<int>(u32(38)); dots > 0) image.setDotsPerMeterX(dots);
+    if (const auto dots = static_cast<int>(u32(42)); dots > 0) image.setDotsPerMeterY(dots);
+    return image;
+}
+
 // A picture file read and fitted to a size in logical pixels at a factor and
 // pixel ratio; an empty size keeps the picture's own (half its pixels, times
 // the factor). Touches no shared state, so any thread may call it.
 QImage decodeFitted(const QString& path, QSize size, double factor, double ratio) {
-    QImageReader reader(path);
-    reader.setAutoDetectImageFormat(true);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    QImage image;
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) image = readPlainBmp(path);
+    if (image.isNull()) {
+        QImageReader reader(path);
+        reader.setAutoDetectImageFormat(true);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+    }
     if (image.isNull()) return image;
     if (size.isEmpty())
         size = QSize(static_cast<int>(std::lround(image.width() * factor / 2.0)),

@@ -2,9 +2,11 @@
 // options, the newspaper's page and the match's goal list.
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 #include "core/results/newspaper.h"
@@ -208,6 +211,66 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     paintCrest(Qt::blue, 0);
     EXPECT_EQ(crest(), std::pair(QColor(Qt::blue), 0));
     setSkinFolder(oldSkin);
+    setDataDir(oldData);
+}
+
+// A BMP in the form the game writes its pictures is read by the game's own
+// reader: each must show exactly what the general reader makes of it, and
+// any other form is left to the general reader.
+TEST(Look, BmpPicturesShowWhatTheGeneralReaderReads) {
+    const QString oldData = dataDir();
+    // At factor 2 a picture is shown at its own pixels.
+    setScale(2.0);
+    auto sameAsGeneralReader = [](const QString& relative) {
+        QImageReader reader(dataFile(relative));
+        reader.setDecideFormatFromContent(true);
+        const QImage general = QPixmap::fromImage(reader.read()).toImage();
+        const QImage shown = loadPictureNatural(relative).toImage();
+        return !dataFile(relative).isEmpty() && shown == general;
+    };
+    setDataDir(QStringLiteral(ZELVORIA_TEST_DATA_DIR));
+    int pictures = 0;
+    for (QDirIterator it(dataDir(), {QStringLiteral("*.bmp")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString relative = QDir(dataDir()).relativeFilePath(it.next());
+        EXPECT_TRUE(sameAsGeneralReader(relative)) << relative.toStdString();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100) << "the data folder's pictures were not found";
+
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    setDataDir(data.path());
+    // Rows padded to four bytes: 41 pixels of three bytes.
+    QImage odd(41, 7, QImage::Format_RGB32);
+    for (int y = 0; y < odd.height(); ++y)
+        for (int x = 0; x < odd.width(); ++x)
+            odd.setPixel(x, y, qRgb(x * 6, y * 30, (x * y) % 256));
+    ASSERT_TRUE(odd.save(data.filePath(QStringLiteral("odd.bmp")), "BMP"));
+    ASSERT_TRUE(odd.save(data.filePath(QStringLiteral("png.bmp")), "PNG"));
+    QFile file(data.filePath(QStringLiteral("odd.bmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.mid(28, 2), QByteArray("\x18\x00", 2)) << "24 bits a pixel";
+    // The same picture stored from the top down (a negative height).
+    QByteArray topDown = bytes.left(54);
+    const qint32 height = -7;
+    std::memcpy(topDown.data() + 22, &height, sizeof height);
+    const int stride = (41 * 3 + 3) / 4 * 4;
+    for (int y = 6; y >= 0; --y)
+        topDown += bytes.mid(54 + y * stride, stride);
+    auto write = [&](const QString& name, const QByteArray& content) {
+        QFile out(data.filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(content), content.size());
+    };
+    write(QStringLiteral("topdown.bmp"), topDown);
+    for (const char* name : {"odd.bmp", "topdown.bmp", "png.bmp"})
+        EXPECT_TRUE(sameAsGeneralReader(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(loadPictureNatural(QStringLiteral("topdown.bmp")).toImage(),
+              loadPictureNatural(QStringLiteral("odd.bmp")).toImage());
+    setScale(1.0);
     setDataDir(oldData);
 }
 
