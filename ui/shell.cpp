@@ -671,10 +671,36 @@ void Shell::show(Screen s) {
     pending_ |= r.onShow;
     redrawNow();
     r.show(*this);
+    if (s == Screen::FrmTeamOwner) releaseMain(false);
 }
 
 void Shell::hide(Screen s) {
+    // The main screen is hidden before a skin rebuild and shown again after
+    // it. Unmapped, the window would leave a blank where it stood; it stays
+    // on view instead, frozen in the old skin, and is painted once in the new.
+    if (s == Screen::FrmTeamOwner && !mainHeld_) {
+        GameScreen* main = built(s);
+        const bool rebuildComing =
+            qs(zelvoria::skinFolder(conditFor(game_.s.condition))) != skinFolder();
+        if (main && main->isVisible() && rebuildComing) {
+            mainHeld_ = true;
+            main->setUpdatesEnabled(false);
+            QMetaObject::invokeMethod(
+                this, [this] { releaseMain(true); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+    if (s == Screen::FrmTeamOwner) releaseMain(true);
     row(s).hide(*this);
+}
+
+void Shell::releaseMain(bool hide) {
+    if (!mainHeld_) return;
+    mainHeld_ = false;
+    GameScreen* main = built(Screen::FrmTeamOwner);
+    if (!main) return;
+    if (hide) main->hide();
+    main->setUpdatesEnabled(true);
 }
 
 void Shell::cue(Cue c) {

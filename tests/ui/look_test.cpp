@@ -274,6 +274,21 @@ TEST(Look, BmpPicturesShowWhatTheGeneralReaderReads) {
     setDataDir(oldData);
 }
 
+// Counts the times a window is hidden and painted.
+class WindowWatch : public QObject {
+  public:
+    explicit WindowWatch(QWidget* window) { window->installEventFilter(this); }
+    int hides = 0;
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        hides += event->type() == QEvent::Hide;
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // However a skin's pictures were decoded (ahead, while the wait box showed
 // for the stadium's works or a load, or side by side as the skin changed),
 // the screens look exactly as if each picture had been read from its file
@@ -304,9 +319,15 @@ TEST(Look, RebuiltSkinLooksAsIfEachPictureWereReadAnew) {
             FrmStadium* stadium = f.shell->frmStadium();
             ASSERT_TRUE(stadium->isVisible());
             boxes.answer(kYes);
+            // The main screen never leaves a blank where it stood: it stays on
+            // view through the rebuild and is painted again in the new skin.
+            const WindowWatch watch(main);
             clickButton(stadium, QStringLiteral("b41"));
             ASSERT_TRUE(boxes.done());
             ASSERT_TRUE(waitUntil([&] { return skinFolder() == folder && main->isVisible(); }));
+            ASSERT_TRUE(waitUntil([&] { return watch.paints > 0; }));
+            EXPECT_EQ(watch.hides, 0);
+            EXPECT_TRUE(main->updatesEnabled());
             looksAsReadAnew(main);
             looksAsReadAnew(stadium);
         }
