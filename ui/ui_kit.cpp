@@ -70,7 +70,7 @@ QString pictureKey(const QString& path, QSize size, double ratio) {
 
 // A BMP of the form the game's pictures are written in (the 40-byte header,
 // 24 bits a pixel, no compression, either way up) read straight into the
-// widgets' pixel format, several times faster than the general reader. Any
+// widgets' pixel format, for about a third of the general reader's work. Any
 // other file gives a null image, for the general reader to try.
 QImage readPlainBmp(const QString& path) {
     QFile file(path);
