@@ -1,8 +1,16 @@
 // The skin rebuild as the player meets it after a stadium improvement or a
 // load: every screen built, the stadium's condition changed, Graf hides the
 // screens, reloads every picture from the new skin folder and brings the main
-// screen back. Runs on the platform QT_QPA_PLATFORM names (offscreen when
-// unset).
+// screen back, painted. Runs on the platform QT_QPA_PLATFORM names (offscreen
+// when unset), at the game's factor 1 and 2 (the argument).
+//
+// Time is the wall time of a rebuild; CPU is the whole process's, the threads
+// that decode pictures included.
+//   GrafOneSkinFolder       a folder met for the first time (a load): its
+//                           pictures are decoded during the rebuild;
+//   GrafPreparedSkinFolder  the stadium's works: the wait box shows first and
+//                           the new folder is decoded while it does (not
+//                           timed), then the rebuild.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,35 +39,85 @@ QApplication& application() {
     return *app;
 }
 
-} // namespace
-
-static void GrafOneSkinFolder(benchmark::State& state) {
+// A game with every screen built, at the factor the benchmark names.
+std::unique_ptr<ui::Shell> everyScreenBuilt(const benchmark::State& state) {
     application();
     ui::setDataDir(QStringLiteral(ZELVORIA_BENCH_DATA_DIR));
-    ui::setScale(2.0);
+    ui::setScale(static_cast<double>(state.range(0)));
+    // The skin of a new game's ground, as the game starts.
+    ui::setSkinFolder(QString::fromStdString(skinFolder(conditFor(40))));
     ui::Shell::Options options;
     options.seed = 1;
     options.waitDelayMs = 0;
     options.onQuit = [] {};
     auto shell = std::make_unique<ui::Shell>(options);
-    Game& g = shell->game();
-    Edit(g);
+    Edit(shell->game());
     for (std::size_t i = 0; i < kScreenCount; ++i)
         shell->screen(static_cast<Screen>(i));
-    // The second and third skins in turn, so that every rebuild meets a
-    // skin folder whose pictures have not been read yet.
-    int next = 0;
+    return shell;
+}
+
+// The rebuild itself, up to the main screen painted.
+bool rebuild(ui::Shell& shell, benchmark::State& state) {
+    if (!Graf(shell.game())) {
+        state.SkipWithError("Graf found the skin current");
+        return false;
+    }
+    shell.redrawNow();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The second and third skins in turn, so that every rebuild meets a skin
+// folder whose pictures are not kept.
+int nextCondition(int& round) {
+    return round++ % 2 == 0 ? 60 : 50;
+}
+
+} // namespace
+
+static void GrafOneSkinFolder(benchmark::State& state) {
+    auto shell = everyScreenBuilt(state);
+    Game& g = shell->game();
+    int round = 0;
     for (auto _ : state) {
         g.s.oldCondit = g.s.condition;
-        g.s.condition = next++ % 2 == 0 ? 60 : 50;
-        if (!Graf(g)) {
-            state.SkipWithError("Graf found the skin current");
-            break;
-        }
-        shell->redrawNow();
-        QCoreApplication::processEvents();
+        g.s.condition = nextCondition(round);
+        if (!rebuild(*shell, state)) break;
     }
     state.SetLabel(ui::skinFolder().toStdString());
     shell.reset();
 }
-BENCHMARK(GrafOneSkinFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrafOneSkinFolder)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+static void GrafPreparedSkinFolder(benchmark::State& state) {
+    auto shell = everyScreenBuilt(state);
+    Game& g = shell->game();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The works as the stadium screen does them: the condition moves and
+        // the wait box shows; the player waits a second.
+        g.s.oldCondit = g.s.condition;
+        g.s.condition = nextCondition(round);
+        shell->show(Screen::Frmwait);
+        const QString folder = QString::fromStdString(skinFolder(conditFor(g.s.condition)));
+        while (!ui::skinPrepared(folder))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.ResumeTiming();
+        if (!rebuild(*shell, state)) break;
+    }
+    state.SetLabel(ui::skinFolder().toStdString());
+    shell.reset();
+}
+BENCHMARK(GrafPreparedSkinFolder)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

@@ -1,9 +1,29 @@
 #include "ui/frm_load_game.h"
 
+#include "core/random.h"
+#include "core/shell/skin.h"
+#include "core/state/save_file.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
 namespace zelvoria::ui {
+
+namespace {
+
+// The host of a game read only to be looked at: it asks, shows and plays
+// nothing.
+class QuietHost final : public Host {
+  public:
+    BoxAnswer box(Question, BoxIcon, BoxButtons, const std::string&, const std::string&) override {
+        return BoxAnswer::Ok;
+    }
+    void show(Screen) override {}
+    void hide(Screen) override {}
+    void cue(Cue) override {}
+    void changed(Changes) override {}
+};
+
+} // namespace
 
 FrmLoadGame::FrmLoadGame(Shell& shell)
     : SlotScreen(shell, QStringLiteral("frmLoadGame"), QStringLiteral("Ανάκτηση     (F1=Help)"),
@@ -17,7 +37,9 @@ FrmLoadGame::FrmLoadGame(Shell& shell)
                           QStringLiteral("42.bmp"), 3405, 3780, 1875, 495);
     setEscapeButton(b42);
     connect(b37, &QAbstractButton::clicked, this, [this] {
-        if (model_.b37Click(shell_.game())) shell_.afterWait([this] { Start(); });
+        if (!model_.b37Click(shell_.game())) return;
+        prepareSavedSkin();
+        shell_.afterWait([this] { Start(); });
     });
     connect(b42, &QAbstractButton::clicked, this, [this] { model_.b42Click(shell_.game()); });
 }
@@ -29,6 +51,15 @@ void FrmLoadGame::ProLoad() {
 
 void FrmLoadGame::slotChosen(int slot) {
     model_.chooseSlot(slot);
+}
+
+void FrmLoadGame::prepareSavedSkin() {
+    QuietHost quiet;
+    SeededRandom unused(1);
+    Game saved(unused, quiet);
+    // A file that cannot be read prepares nothing: the load refuses it.
+    if (loadFromFile(saved, slotFile(model_.dir(), model_.choise()))) return;
+    prepareSkin(qs(zelvoria::skinFolder(conditFor(saved.s.condition))));
 }
 
 void FrmLoadGame::Start() {

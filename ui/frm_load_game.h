@@ -15,6 +15,9 @@ class FrmLoadGame final : public SlotScreen {
     void Start();
 
   private:
+    // The saved ground's skin is decoded while the wait box shows, so that
+    // the rebuild after the load finds its pictures ready.
+    void prepareSavedSkin();
     const SaveSlots& slotModel() const override { return model_; }
     void slotChosen(int slot) override;
 

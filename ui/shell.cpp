@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QProcess>
 
+#include <vector>
+
 #include "audio/sound_system.h"
 #include "core/europe/draws.h"
 #include "core/setup/default_world.h"
@@ -667,14 +669,43 @@ BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::stri
 
 void Shell::show(Screen s) {
     if (quitting_) return;
+    // The wait box comes before a skin rebuild: a stadium whose condition has
+    // moved to another skin folder has its pictures decoded while it shows.
+    if (s == Screen::Frmwait) prepareSkin(qs(zelvoria::skinFolder(conditFor(game_.s.condition))));
     const ScreenRow& r = row(s);
     pending_ |= r.onShow;
     redrawNow();
     r.show(*this);
+    if (s == Screen::FrmTeamOwner) releaseMain(false);
 }
 
 void Shell::hide(Screen s) {
+    // The main screen is hidden before a skin rebuild and shown again after
+    // it. Unmapped, the window would leave a blank where it stood; it stays
+    // on view instead, frozen in the old skin, and is painted once in the new.
+    if (s == Screen::FrmTeamOwner && !mainHeld_) {
+        GameScreen* main = built(s);
+        const bool rebuildComing =
+            qs(zelvoria::skinFolder(conditFor(game_.s.condition))) != skinFolder();
+        if (main && main->isVisible() && rebuildComing) {
+            mainHeld_ = true;
+            main->setUpdatesEnabled(false);
+            QMetaObject::invokeMethod(
+                this, [this] { releaseMain(true); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+    if (s == Screen::FrmTeamOwner) releaseMain(true);
     row(s).hide(*this);
+}
+
+void Shell::releaseMain(bool hide) {
+    if (!mainHeld_) return;
+    mainHeld_ = false;
+    GameScreen* main = built(Screen::FrmTeamOwner);
+    if (!main) return;
+    if (hide) main->hide();
+    main->setUpdatesEnabled(true);
 }
 
 void Shell::cue(Cue c) {
@@ -696,7 +727,15 @@ void Shell::redrawNow() {
     const Changes what = pending_;
     pending_ = {};
     if (what.empty()) return;
+    // A screen on view during a skin change is painted once, whole, in the
+    // new skin: never half in the old one.
+    std::vector<QWidget*> held;
     if (what.has(Change::Skin)) {
+        for (auto& w : screens_)
+            if (w && w->isVisible() && w->updatesEnabled()) {
+                w->setUpdatesEnabled(false);
+                held.push_back(w.get());
+            }
         setSkinFolder(qs(zelvoria::skinFolder(game_.s.Condit)));
         for (auto& w : screens_)
             if (w) w->reloadPictures();
@@ -705,6 +744,8 @@ void Shell::redrawNow() {
         const ScreenRow& r = row(static_cast<Screen>(i));
         if (r.redraw) r.redraw(*this, what);
     }
+    for (QWidget* w : held)
+        w->setUpdatesEnabled(true);
 }
 
 void Shell::startDefaultGame() {

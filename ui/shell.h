@@ -209,6 +209,11 @@ class Shell final : public QObject, public Host {
     bool redrawPosted_ = false;
     // Set by quit: no box or screen opens any more.
     bool quitting_ = false;
+    // The main screen asked to hide for a skin rebuild and kept on view,
+    // frozen, until it is shown again in the new skin (or, when it is not, at
+    // the next turn of the event loop).
+    bool mainHeld_ = false;
+    void releaseMain(bool hide);
 
     std::array<std::unique_ptr<GameScreen>, kScreenCount> screens_;
 };

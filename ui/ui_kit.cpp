@@ -12,15 +12,19 @@
 #include <QWidget>
 
 #include <QCache>
+#include <QFile>
 #include <QHash>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "core/paths.h"
 
@@ -65,14 +69,53 @@ QString pictureKey(const QString& path, QSize size, double ratio) {
         .arg(ratio, 0, 'g', 17);
 }
 
+// A BMP of the form the game's pictures are written in (the 40-byte header,
+// 24 bits a pixel, no compression, either way up) read straight into the
+// widgets' pixel format, for about a third of the general reader's work. Any
+// other file gives a null image, for the general reader to try.
+QImage readPlainBmp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 length = bytes.size();
+    if (length < 54 || data[0] != 'B' || data[1] != 'M') return {};
+    auto u16 = [data](int at) { return quint32(data[at]) | quint32(data[at + 1]) << 8; };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const qint64 offset = u32(10);
+    const qint64 width = qint32(u32(18));
+    const qint64 height = qint32(u32(22));
+    if (u32(14) != 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0) return {};
+    if (width <= 0 || width > 32768 || height == 0 || height > 32768 || height < -32768) return {};
+    const qint64 rows = height < 0 ? -height : height;
+    const qint64 stride = (width * 3 + 3) & ~qint64(3);
+    if (offset < 54 || offset + stride * rows > length) return {};
+    QImage image(static_cast<int>(width), static_cast<int>(rows), QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (qint64 y = 0; y < rows; ++y) {
+        // Rows are stored from the bottom up unless the height is negative.
+        const uchar* in = data + offset + stride * (height > 0 ? rows - 1 - y : y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (qint64 x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    if (const auto dots = static_cast<int>(u32(38)); dots > 0) image.setDotsPerMeterX(dots);
+    if (const auto dots = static_cast<int>(u32(42)); dots > 0) image.setDotsPerMeterY(dots);
+    return image;
+}
+
 // A picture file read and fitted to a size in logical pixels at a factor and
 // pixel ratio; an empty size keeps the picture's own (half its pixels, times
 // the factor). Touches no shared state, so any thread may call it.
 QImage decodeFitted(const QString& path, QSize size, double factor, double ratio) {
-    QImageReader reader(path);
-    reader.setAutoDetectImageFormat(true);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    QImage image;
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) image = readPlainBmp(path);
+    if (image.isNull()) {
+        QImageReader reader(path);
+        reader.setAutoDetectImageFormat(true);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+    }
     if (image.isNull()) return image;
     if (size.isEmpty())
         size = QSize(static_cast<int>(std::lround(image.width() * factor / 2.0)),
@@ -89,6 +132,136 @@ void keep(const QString& key, const QPixmap& pixmap) {
     pictureCache().insert(key, new QPixmap(pixmap), std::max<qsizetype>(1, bytes / 1024));
 }
 
+// What the screens have asked of the skin folder: a file name in it and a
+// size. Every skin gives a file the same size, so the same list tells what
+// another skin folder's screens will ask.
+struct SkinRequest {
+    QString name;
+    QSize size;
+};
+QHash<QString, SkinRequest>& skinRequests() {
+    static QHash<QString, SkinRequest> requests;
+    return requests;
+}
+
+void noteSkinRequest(const QString& relative, QSize size) {
+    const QString prefix = gSkin + QLatin1Char('/');
+    if (!relative.startsWith(prefix, Qt::CaseInsensitive)) return;
+    const QString name = relative.mid(prefix.size());
+    const QString id =
+        QStringLiteral("%1|%2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
+    if (!skinRequests().contains(id)) skinRequests().insert(id, {name, size});
+}
+
+// A skin folder's pictures decoded by the threads of the pool, with the GUI
+// thread helping once it needs them. Each picture is claimed by one thread;
+// the images may be read once every claimed picture is finished.
+class SkinDecode {
+  public:
+    struct Picture {
+        QString key;
+        QString path;
+        QSize size;
+        QImage image;
+    };
+
+    SkinDecode(QString folder, std::vector<Picture> pictures, double factor, double ratio)
+        : folder_(std::move(folder)), pictures_(std::move(pictures)), factor_(factor),
+          ratio_(ratio) {}
+
+    const QString& folder() const { return folder_; }
+
+    // Decodes pictures until none is left to claim or the work is called off.
+    void work() {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                const std::lock_guard lock(mutex_);
+                if (cancelled_ || next_ >= pictures_.size()) return;
+                i = next_++;
+            }
+            Picture& p = pictures_[i];
+            p.image = decodeFitted(p.path, p.size, factor_, ratio_);
+            {
+                const std::lock_guard lock(mutex_);
+                ++finished_;
+            }
+            done_.notify_all();
+        }
+    }
+
+    // Helps until every picture is claimed, then waits for the others'.
+    std::vector<Picture>& finish() {
+        work();
+        waitForClaimed();
+        return pictures_;
+    }
+
+    // Claims nothing more and waits for the pictures being decoded.
+    void cancel() {
+        {
+            const std::lock_guard lock(mutex_);
+            cancelled_ = true;
+        }
+        waitForClaimed();
+    }
+
+    bool finished() {
+        const std::lock_guard lock(mutex_);
+        return finished_ == pictures_.size();
+    }
+
+  private:
+    void waitForClaimed() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return finished_ == next_; });
+    }
+
+    const QString folder_;
+    std::vector<Picture> pictures_;
+    const double factor_;
+    const double ratio_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::size_t next_ = 0;
+    std::size_t finished_ = 0;
+    bool cancelled_ = false;
+};
+
+std::shared_ptr<SkinDecode>& skinDecode() {
+    static std::shared_ptr<SkinDecode> decode;
+    return decode;
+}
+
+void dropSkinDecode() {
+    if (auto decode = std::exchange(skinDecode(), nullptr)) decode->cancel();
+}
+
+// Starts decoding, on the threads of the pool, the pictures the screens will
+// ask of a skin folder; pictures already kept are left out.
+std::shared_ptr<SkinDecode> startSkinDecode(const QString& folder) {
+    const double ratio = pixelRatio();
+    std::vector<SkinDecode::Picture> pictures;
+    for (const SkinRequest& r : std::as_const(skinRequests())) {
+        const QString path = dataFile(folder + QLatin1Char('/') + r.name);
+        if (path.isEmpty()) continue;
+        const QString key = pictureKey(path, r.size, ratio);
+        if (key.isEmpty() || pictureCache().contains(key)) continue;
+        pictures.push_back({key, path, r.size, {}});
+    }
+    auto decode = std::make_shared<SkinDecode>(folder, std::move(pictures), gScale, ratio);
+    static const bool stopAtExit = [] {
+        // Threads still decoding are done before the image plugins go.
+        qAddPostRoutine(dropSkinDecode);
+        return true;
+    }();
+    Q_UNUSED(stopAtExit);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int workers = std::max(1, pool->maxThreadCount());
+    for (int k = 0; k < workers; ++k)
+        pool->start([decode] { decode->work(); });
+    return decode;
+}
 } // namespace
 
 // One picture read on a thread of the pool. The image is handed over once;
@@ -135,6 +308,7 @@ PictureAhead readPictureAhead(const QString& relative, QSize size) {
         ahead.picture_ = *kept;
         return ahead;
     }
+    noteSkinRequest(relative, size);
     auto& under = readsUnderWay();
     if (const auto it = under.constFind(key); it != under.cend()) {
         ahead.read_ = it.value();
@@ -160,8 +334,22 @@ QPixmap PictureAhead::take() {
 }
 
 void clearPictureCache() {
+    dropSkinDecode();
     pictureCache().clear();
+    skinRequests().clear();
     readsUnderWay().clear();
+}
+
+void prepareSkin(const QString& folder) {
+    if (folder == gSkin) return;
+    if (skinDecode() && skinDecode()->folder() == folder) return;
+    dropSkinDecode();
+    skinDecode() = startSkinDecode(folder);
+}
+
+bool skinPrepared(const QString& folder) {
+    if (folder == gSkin) return true;
+    return skinDecode() && skinDecode()->folder() == folder && skinDecode()->finished();
 }
 
 double scale() {
@@ -209,6 +397,13 @@ QPixmap crestPicture(const QString& file, QSize size) {
     if (natural.isValid() && !natural.isEmpty()) size = natural.scaled(size, Qt::KeepAspectRatio);
     const QPixmap picture = loadPicture(file, size);
     if (picture.isNull()) return picture;
+    // Kept like the picture it is cut from, and told apart from it.
+    const QString path = dataFile(file);
+    QString key = pictureKey(path, size, picture.devicePixelRatio());
+    if (!key.isEmpty()) {
+        key.prepend(QStringLiteral("crest:"));
+        if (const QPixmap* kept = pictureCache().object(key)) return *kept;
+    }
     QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
@@ -234,6 +429,7 @@ QPixmap crestPicture(const QString& file, QSize size) {
     }
     QPixmap crest = QPixmap::fromImage(image);
     crest.setDevicePixelRatio(picture.devicePixelRatio());
+    if (!key.isEmpty()) keep(key, crest);
     return crest;
 }
 
@@ -289,13 +485,26 @@ QString dataFile(const QString& relative) {
 }
 
 void setSkinFolder(const QString& folder) {
+    if (folder == gSkin) return;
     // The old skin's pictures go; pictures outside the skin folders stay.
-    if (folder != gSkin) {
-        const QString inOldSkin = QLatin1Char('/') + gSkin + QLatin1Char('/');
-        auto& cache = pictureCache();
-        for (const QString& key : cache.keys())
-            if (key.section(QLatin1Char('|'), 0, 0).contains(inOldSkin, Qt::CaseInsensitive))
-                cache.remove(key);
+    const QString inOldSkin = QLatin1Char('/') + gSkin + QLatin1Char('/');
+    auto& cache = pictureCache();
+    for (const QString& key : cache.keys())
+        if (key.section(QLatin1Char('|'), 0, 0).contains(inOldSkin, Qt::CaseInsensitive))
+            cache.remove(key);
+    // The new skin's pictures are decoded side by side before the screens ask
+    // for them, unless they were prepared while the player waited.
+    std::shared_ptr<SkinDecode> decode = std::exchange(skinDecode(), nullptr);
+    if (!decode || decode->folder() != folder) {
+        if (decode) decode->cancel();
+        decode = startSkinDecode(folder);
+    }
+    const double ratio = pixelRatio();
+    for (SkinDecode::Picture& p : decode->finish()) {
+        if (p.image.isNull()) continue;
+        QPixmap pixmap = QPixmap::fromImage(std::move(p.image));
+        pixmap.setDevicePixelRatio(ratio);
+        keep(p.key, pixmap);
     }
     gSkin = folder;
 }
@@ -315,6 +524,7 @@ QPixmap loadPicture(const QString& relative, QSize size) {
         if (const QPixmap* kept = pictureCache().object(key)) return *kept;
         if (const auto read = readsUnderWay().value(key)) return finish(read);
     }
+    noteSkinRequest(relative, size);
     QImage image = decodeFitted(path, size, gScale, ratio);
     if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(std::move(image));

@@ -80,8 +80,18 @@ QString playerDataDir();
 // (Clubs, shirts or Kascol, without regard to case).
 bool isDesignPicture(const QString& relative);
 
-// The skin folder the screens draw from ("Button1".."Button6").
+// The skin folder the screens draw from ("Button1".."Button6"). A change
+// decodes, side by side on the pool's threads, the new folder's pictures the
+// screens asked of the old one, so that the screens find them kept.
 void setSkinFolder(const QString& folder);
+// Starts decoding a skin folder's pictures in the background, for a change of
+// skin that is coming (while the wait box shows); setSkinFolder takes what is
+// done and finishes the rest. Only one folder is prepared at a time: another
+// folder, or a change of data folder or factor, drops it.
+void prepareSkin(const QString& folder);
+// Whether the pictures of that folder have all been prepared (or it is the
+// skin folder of the moment).
+bool skinPrepared(const QString& folder);
 QString skinFolder();
 QString skinFile(const QString& name);
 

@@ -2,9 +2,11 @@
 // options, the newspaper's page and the match's goal list.
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,12 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 #include "core/results/newspaper.h"
 #include "core/results/week_screens.h"
+#include "core/state/save_file.h"
+#include "ui/club_screens.h"
+#include "ui/frm_load_game.h"
 #include "ui/frm_news.h"
+#include "ui/frm_options.h"
+#include "ui/frm_team_owner.h"
 #include "ui/frm_welcome.h"
+#include "ui/frmwait.h"
 #include "ui/game_screen.h"
 #include "ui/ui_kit.h"
 #include "ui_test_support.h"
@@ -162,6 +171,46 @@ TEST(Look, KeptPicturesFollowTheirFilesAndTheSkin) {
     EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::green));
     setSkinFolder(QStringLiteral("Button1"));
     EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::blue));
+
+    // A folder prepared ahead whose picture is repainted before the skin
+    // changes shows the new paint; a prepared folder that never comes is
+    // dropped for the one that does.
+    paint(QStringLiteral("Button3/face.png"), Qt::yellow, -10);
+    prepareSkin(QStringLiteral("Button2"));
+    ASSERT_TRUE(waitUntil([] { return skinPrepared(QStringLiteral("Button2")); }));
+    paint(QStringLiteral("Button2/face.png"), Qt::magenta, 0);
+    setSkinFolder(QStringLiteral("Button2"));
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::magenta));
+    prepareSkin(QStringLiteral("Button1"));
+    setSkinFolder(QStringLiteral("Button3"));
+    EXPECT_FALSE(skinPrepared(QStringLiteral("Button1")));
+    EXPECT_EQ(shown(skinFile(QStringLiteral("face.png"))), QColor(Qt::yellow));
+
+    // A crest is kept too, and follows its repainted file: a white ground
+    // (cut away) around a coloured shield.
+    auto paintCrest = [&](QColor colour, int age) {
+        const QString file = data.filePath(QStringLiteral("Clubs/crest.png"));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 10; y < 30; ++y)
+            for (int x = 10; x < 30; ++x)
+                image.setPixel(x, y, colour.rgb());
+        ASSERT_TRUE(image.save(file, "PNG"));
+        QFile handle(file);
+        ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(handle.setFileTime(QDateTime::currentDateTime().addSecs(age),
+                                       QFileDevice::FileModificationTime));
+    };
+    auto crest = [] {
+        const QImage image =
+            crestPicture(QStringLiteral("Clubs/crest.png"), QSize(20, 20)).toImage();
+        return std::pair{QColor(image.pixel(10, 10)), qAlpha(image.pixel(1, 1))};
+    };
+    paintCrest(Qt::red, -10);
+    EXPECT_EQ(crest(), std::pair(QColor(Qt::red), 0));
+    paintCrest(Qt::blue, 0);
+    EXPECT_EQ(crest(), std::pair(QColor(Qt::blue), 0));
     setSkinFolder(oldSkin);
     setDataDir(oldData);
 }
@@ -236,6 +285,139 @@ TEST(Look, AScreenPaintsEveryPixelOfItsWindow) {
         EXPECT_EQ(qAlpha(shot.pixel(middle, shot.height() - 3)), 255);
     }
     setDataDir(oldData);
+}
+
+// A BMP in the form the game writes its pictures is read by the game's own
+// reader: each must show exactly what the general reader makes of it, and
+// any other form is left to the general reader.
+TEST(Look, BmpPicturesShowWhatTheGeneralReaderReads) {
+    const QString oldData = dataDir();
+    // At factor 2 a picture is shown at its own pixels.
+    setScale(2.0);
+    auto sameAsGeneralReader = [](const QString& relative) {
+        QImageReader reader(dataFile(relative));
+        reader.setDecideFormatFromContent(true);
+        const QImage general = QPixmap::fromImage(reader.read()).toImage();
+        const QImage shown = loadPictureNatural(relative).toImage();
+        return !dataFile(relative).isEmpty() && shown == general;
+    };
+    setDataDir(QStringLiteral(ZELVORIA_TEST_DATA_DIR));
+    int pictures = 0;
+    for (QDirIterator it(dataDir(), {QStringLiteral("*.bmp")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString relative = QDir(dataDir()).relativeFilePath(it.next());
+        EXPECT_TRUE(sameAsGeneralReader(relative)) << relative.toStdString();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100) << "the data folder's pictures were not found";
+
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    setDataDir(data.path());
+    // Rows padded to four bytes: 41 pixels of three bytes.
+    QImage odd(41, 7, QImage::Format_RGB32);
+    for (int y = 0; y < odd.height(); ++y)
+        for (int x = 0; x < odd.width(); ++x)
+            odd.setPixel(x, y, qRgb(x * 6, y * 30, (x * y) % 256));
+    ASSERT_TRUE(odd.save(data.filePath(QStringLiteral("odd.bmp")), "BMP"));
+    ASSERT_TRUE(odd.save(data.filePath(QStringLiteral("png.bmp")), "PNG"));
+    QFile file(data.filePath(QStringLiteral("odd.bmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.mid(28, 2), QByteArray("\x18\x00", 2)) << "24 bits a pixel";
+    // The same picture stored from the top down (a negative height).
+    QByteArray topDown = bytes.left(54);
+    const qint32 height = -7;
+    std::memcpy(topDown.data() + 22, &height, sizeof height);
+    const int stride = (41 * 3 + 3) / 4 * 4;
+    for (int y = 6; y >= 0; --y)
+        topDown += bytes.mid(54 + y * stride, stride);
+    auto write = [&](const QString& name, const QByteArray& content) {
+        QFile out(data.filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(content), content.size());
+    };
+    write(QStringLiteral("topdown.bmp"), topDown);
+    for (const char* name : {"odd.bmp", "topdown.bmp", "png.bmp"})
+        EXPECT_TRUE(sameAsGeneralReader(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(loadPictureNatural(QStringLiteral("topdown.bmp")).toImage(),
+              loadPictureNatural(QStringLiteral("odd.bmp")).toImage());
+    setScale(1.0);
+    setDataDir(oldData);
+}
+
+// Counts the times a window is hidden and painted.
+class WindowWatch : public QObject {
+  public:
+    explicit WindowWatch(QWidget* window) { window->installEventFilter(this); }
+    int hides = 0;
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        hides += event->type() == QEvent::Hide;
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// However a skin's pictures were decoded (ahead, while the wait box showed
+// for the stadium's works or a load, or side by side as the skin changed),
+// the screens look exactly as if each picture had been read from its file
+// there and then.
+TEST(Look, RebuiltSkinLooksAsIfEachPictureWereReadAnew) {
+    const QString kOk = QStringLiteral("Εντάξει");
+    const QString kYes = QStringLiteral("Ναι");
+    for (double factor : {1.0, 2.0}) {
+        SCOPED_TRACE(factor);
+        ShellFixture f(QStringLiteral(ZELVORIA_TEST_DATA_DIR), factor);
+        BoxAnswerer boxes;
+        f.reachMainScreen(boxes);
+        ASSERT_TRUE(waitUntil([&] { return f.shell->frmTeamOwner()->isVisible(); }));
+        FrmTeamOwner* main = f.shell->frmTeamOwner();
+        f.shell->game().s.Money = 100'000'000;
+        ASSERT_FALSE(save(f.shell->game(), f.workDir.path().toStdString(), 2).has_value());
+        auto looksAsReadAnew = [&](GameScreen* screen) {
+            const QImage rebuilt = screen->grab().toImage();
+            clearPictureCache();
+            screen->reloadPictures();
+            EXPECT_EQ(screen->grab().toImage(), rebuilt) << screen->objectName().toStdString();
+        };
+        for (const QString& folder : {QStringLiteral("Button2"), QStringLiteral("Button3")}) {
+            SCOPED_TRACE(folder.toStdString());
+            // The stadium's works, through its buttons and boxes.
+            boxes.answer(kOk);
+            clickButton(main, QStringLiteral("b20"));
+            FrmStadium* stadium = f.shell->frmStadium();
+            ASSERT_TRUE(stadium->isVisible());
+            boxes.answer(kYes);
+            // The main screen never leaves a blank where it stood: it stays on
+            // view through the rebuild and is painted again in the new skin.
+            const WindowWatch watch(main);
+            clickButton(stadium, QStringLiteral("b41"));
+            ASSERT_TRUE(boxes.done());
+            ASSERT_TRUE(waitUntil([&] { return skinFolder() == folder && main->isVisible(); }));
+            ASSERT_TRUE(waitUntil([&] { return watch.paints > 0; }));
+            EXPECT_EQ(watch.hides, 0);
+            EXPECT_TRUE(main->updatesEnabled());
+            looksAsReadAnew(main);
+            looksAsReadAnew(stadium);
+        }
+        // The game saved on the run-down ground, loaded as the player does it.
+        clickButton(main, QStringLiteral("b7"));
+        clickButton(f.shell->frmOptions(), QStringLiteral("b4"));
+        FrmLoadGame* load = f.shell->frmLoadGame();
+        ASSERT_TRUE(load->isVisible());
+        load->option(2)->click();
+        clickButton(load, QStringLiteral("b37"));
+        ASSERT_TRUE(waitUntil([&] {
+            return !load->isVisible() && !f.shell->frmwait()->isVisible() && main->isVisible();
+        }));
+        EXPECT_EQ(skinFolder(), QStringLiteral("Button1"));
+        looksAsReadAnew(main);
+        looksAsReadAnew(load);
+    }
 }
 
 } // namespace
