@@ -47,16 +47,10 @@ void GameScreen::reloadPictures() {
     if (!backgroundFile_.isEmpty()) {
         // A window taller than its picture shows the picture across its width
         // at the top, undistorted; the band below keeps the window's colour.
-        const QString file = backgroundInSkin_ ? skinFile(backgroundFile_) : backgroundFile_;
-        const QSize picture = pictureFileSize(file);
-        QSize target = size();
-        if (picture.isValid() && picture.width() > 0) {
-            const int fittedHeight = width() * picture.height() / picture.width();
-            if (fittedHeight + 2 < height()) target.setHeight(fittedHeight);
-        }
         // Read on another thread while the rest of the screen is built; the
         // first paint takes it.
-        backgroundAhead_ = readPictureAhead(file, target);
+        const QString file = backgroundInSkin_ ? skinFile(backgroundFile_) : backgroundFile_;
+        backgroundAhead_ = readPictureAhead(file, size(), Fit::AcrossWidth);
         background_ = QPixmap();
     }
     for (const auto& r : buttons_) {

@@ -52,7 +52,7 @@ QCache<QString, QPixmap>& pictureCache() {
     return cache;
 }
 
-QString pictureKey(const QString& path, QSize size, double ratio) {
+QString pictureKey(const QString& path, QSize size, double ratio, Fit fit = Fit::Exactly) {
     std::error_code error;
     const std::filesystem::path file(path.toStdString());
     const auto written = std::filesystem::last_write_time(file, error);
@@ -60,13 +60,14 @@ QString pictureKey(const QString& path, QSize size, double ratio) {
     const auto length = std::filesystem::file_size(file, error);
     if (error) return {};
     return QStringLiteral("%1|%2|%3|%4x%5|%6|%7")
-        .arg(path)
-        .arg(static_cast<qlonglong>(written.time_since_epoch().count()))
-        .arg(static_cast<qulonglong>(length))
-        .arg(size.width())
-        .arg(size.height())
-        .arg(gScale, 0, 'g', 17)
-        .arg(ratio, 0, 'g', 17);
+               .arg(path)
+               .arg(static_cast<qlonglong>(written.time_since_epoch().count()))
+               .arg(static_cast<qulonglong>(length))
+               .arg(size.width())
+               .arg(size.height())
+               .arg(gScale, 0, 'g', 17)
+               .arg(ratio, 0, 'g', 17) +
+           (fit == Fit::AcrossWidth ? QStringLiteral("|across") : QString());
 }
 
 // A BMP of the form the game's pictures are written in (the 40-byte header,
@@ -107,7 +108,8 @@ QImage readPlainBmp(const QString& path) {
 // A picture file read and fitted to a size in logical pixels at a factor and
 // pixel ratio; an empty size keeps the picture's own (half its pixels, times
 // the factor). Touches no shared state, so any thread may call it.
-QImage decodeFitted(const QString& path, QSize size, double factor, double ratio) {
+QImage decodeFitted(const QString& path, QSize size, double factor, double ratio,
+                    Fit fit = Fit::Exactly) {
     QImage image;
     if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) image = readPlainBmp(path);
     if (image.isNull()) {
@@ -117,6 +119,12 @@ QImage decodeFitted(const QString& path, QSize size, double factor, double ratio
         image = reader.read();
     }
     if (image.isNull()) return image;
+    if (fit == Fit::AcrossWidth && image.width() > 0) {
+        // A size taller than the picture takes it across its width at the
+        // top, undistorted, leaving a band below.
+        const int fittedHeight = size.width() * image.height() / image.width();
+        if (fittedHeight + 2 < size.height()) size.setHeight(fittedHeight);
+    }
     if (size.isEmpty())
         size = QSize(static_cast<int>(std::lround(image.width() * factor / 2.0)),
                      static_cast<int>(std::lround(image.height() * factor / 2.0)));
@@ -138,19 +146,23 @@ void keep(const QString& key, const QPixmap& pixmap) {
 struct SkinRequest {
     QString name;
     QSize size;
+    Fit fit = Fit::Exactly;
 };
 QHash<QString, SkinRequest>& skinRequests() {
     static QHash<QString, SkinRequest> requests;
     return requests;
 }
 
-void noteSkinRequest(const QString& relative, QSize size) {
+void noteSkinRequest(const QString& relative, QSize size, Fit fit = Fit::Exactly) {
     const QString prefix = gSkin + QLatin1Char('/');
     if (!relative.startsWith(prefix, Qt::CaseInsensitive)) return;
     const QString name = relative.mid(prefix.size());
-    const QString id =
-        QStringLiteral("%1|%2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
-    if (!skinRequests().contains(id)) skinRequests().insert(id, {name, size});
+    const QString id = QStringLiteral("%1|%2x%3|%4")
+                           .arg(name.toLower())
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(static_cast<int>(fit));
+    if (!skinRequests().contains(id)) skinRequests().insert(id, {name, size, fit});
 }
 
 // A skin folder's pictures decoded by the threads of the pool, with the GUI
@@ -162,6 +174,7 @@ class SkinDecode {
         QString key;
         QString path;
         QSize size;
+        Fit fit = Fit::Exactly;
         QImage image;
     };
 
@@ -181,7 +194,7 @@ class SkinDecode {
                 i = next_++;
             }
             Picture& p = pictures_[i];
-            p.image = decodeFitted(p.path, p.size, factor_, ratio_);
+            p.image = decodeFitted(p.path, p.size, factor_, ratio_, p.fit);
             {
                 const std::lock_guard lock(mutex_);
                 ++finished_;
@@ -245,9 +258,9 @@ std::shared_ptr<SkinDecode> startSkinDecode(const QString& folder) {
     for (const SkinRequest& r : std::as_const(skinRequests())) {
         const QString path = dataFile(folder + QLatin1Char('/') + r.name);
         if (path.isEmpty()) continue;
-        const QString key = pictureKey(path, r.size, ratio);
+        const QString key = pictureKey(path, r.size, ratio, r.fit);
         if (key.isEmpty() || pictureCache().contains(key)) continue;
-        pictures.push_back({key, path, r.size, {}});
+        pictures.push_back({key, path, r.size, r.fit, {}});
     }
     auto decode = std::make_shared<SkinDecode>(folder, std::move(pictures), gScale, ratio);
     static const bool stopAtExit = [] {
@@ -297,18 +310,18 @@ QPixmap finish(const std::shared_ptr<PictureAhead::Read>& read) {
 
 } // namespace
 
-PictureAhead readPictureAhead(const QString& relative, QSize size) {
+PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit) {
     PictureAhead ahead;
     const QString path = dataFile(relative);
     if (path.isEmpty()) return ahead;
     const double ratio = pixelRatio();
-    const QString key = pictureKey(path, size, ratio);
+    const QString key = pictureKey(path, size, ratio, fit);
     if (key.isEmpty()) return ahead;
     if (const QPixmap* kept = pictureCache().object(key)) {
         ahead.picture_ = *kept;
         return ahead;
     }
-    noteSkinRequest(relative, size);
+    noteSkinRequest(relative, size, fit);
     auto& under = readsUnderWay();
     if (const auto it = under.constFind(key); it != under.cend()) {
         ahead.read_ = it.value();
@@ -320,8 +333,8 @@ PictureAhead readPictureAhead(const QString& relative, QSize size) {
     auto promise = std::make_shared<std::promise<QImage>>();
     read->image = promise->get_future().share();
     // The application waits for the pool's tasks before it ends.
-    QThreadPool::globalInstance()->start([promise, path, size, factor = gScale, ratio] {
-        promise->set_value(decodeFitted(path, size, factor, ratio));
+    QThreadPool::globalInstance()->start([promise, path, size, factor = gScale, ratio, fit] {
+        promise->set_value(decodeFitted(path, size, factor, ratio, fit));
     });
     under.insert(key, read);
     ahead.read_ = std::move(read);

@@ -108,6 +108,11 @@ QSize pictureFileSize(const QString& relative);
 // The picture at its own size: half its pixels, times the game's factor.
 QPixmap loadPictureNatural(const QString& relative);
 
+// How a picture meets the size asked for: stretched to it, or across its
+// width at its own proportions when that leaves a band below (a window
+// taller than its picture).
+enum class Fit { Exactly, AcrossWidth };
+
 // A picture being read and fitted on another thread. A screen asks for it
 // while it is built and takes it when it first draws it; loadPicture of the
 // same picture meanwhile takes the same read.
@@ -121,13 +126,13 @@ class PictureAhead {
     struct Read;
 
   private:
-    friend PictureAhead readPictureAhead(const QString& relative, QSize size);
+    friend PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit);
     std::shared_ptr<Read> read_;
     QPixmap picture_;
 };
 // Starts reading a picture as loadPicture would; a picture already kept is
-// taken at once.
-PictureAhead readPictureAhead(const QString& relative, QSize size);
+// taken at once. The file is opened on the other thread only.
+PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit = Fit::Exactly);
 
 // A message box with Greek buttons. icon may be null for a box without one.
 BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,
