@@ -17,6 +17,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <filesystem>
@@ -147,22 +148,26 @@ struct SkinRequest {
     QString name;
     QSize size;
     Fit fit = Fit::Exactly;
+    // Asked for ahead (a screen's background), taken when the screen paints.
+    bool ahead = false;
 };
 QHash<QString, SkinRequest>& skinRequests() {
     static QHash<QString, SkinRequest> requests;
     return requests;
 }
 
-void noteSkinRequest(const QString& relative, QSize size, Fit fit = Fit::Exactly) {
+void noteSkinRequest(const QString& relative, QSize size, Fit fit = Fit::Exactly,
+                     bool ahead = false) {
     const QString prefix = gSkin + QLatin1Char('/');
     if (!relative.startsWith(prefix, Qt::CaseInsensitive)) return;
     const QString name = relative.mid(prefix.size());
-    const QString id = QStringLiteral("%1|%2x%3|%4")
+    const QString id = QStringLiteral("%1|%2x%3|%4|%5")
                            .arg(name.toLower())
                            .arg(size.width())
                            .arg(size.height())
-                           .arg(static_cast<int>(fit));
-    if (!skinRequests().contains(id)) skinRequests().insert(id, {name, size, fit});
+                           .arg(static_cast<int>(fit))
+                           .arg(ahead ? 1 : 0);
+    if (!skinRequests().contains(id)) skinRequests().insert(id, {name, size, fit, ahead});
 }
 
 // A skin folder's pictures decoded by the threads of the pool, with the GUI
@@ -251,11 +256,13 @@ void dropSkinDecode() {
 }
 
 // Starts decoding, on the threads of the pool, the pictures the screens will
-// ask of a skin folder; pictures already kept are left out.
-std::shared_ptr<SkinDecode> startSkinDecode(const QString& folder) {
+// ask of a skin folder; pictures already kept are left out, and so are those
+// the screens read ahead unless `withAhead`.
+std::shared_ptr<SkinDecode> startSkinDecode(const QString& folder, bool withAhead) {
     const double ratio = pixelRatio();
     std::vector<SkinDecode::Picture> pictures;
     for (const SkinRequest& r : std::as_const(skinRequests())) {
+        if (r.ahead && !withAhead) continue;
         const QString path = dataFile(folder + QLatin1Char('/') + r.name);
         if (path.isEmpty()) continue;
         const QString key = pictureKey(path, r.size, ratio, r.fit);
@@ -281,8 +288,20 @@ std::shared_ptr<SkinDecode> startSkinDecode(const QString& folder) {
 // the pixmap is made on the windows' thread.
 struct PictureAhead::Read {
     QString key;
+    QString path;
+    QSize size;
+    Fit fit = Fit::Exactly;
+    double factor = 1.0;
     double ratio = 1.0;
-    std::shared_future<QImage> image;
+    std::atomic<bool> claimed{false};
+    std::promise<QImage> promise;
+    std::shared_future<QImage> image = promise.get_future().share();
+
+    // Reads the picture, unless another thread has taken the read on.
+    void claimAndDecode() {
+        if (claimed.exchange(true)) return;
+        promise.set_value(decodeFitted(path, size, factor, ratio, fit));
+    }
 };
 
 namespace {
@@ -294,12 +313,49 @@ QHash<QString, std::shared_ptr<PictureAhead::Read>>& readsUnderWay() {
     return reads;
 }
 
-// The picture of a read, kept for whoever asks next.
+// Starts reading a picture on the pool. The pool's task holds the read
+// weakly: a read nobody holds any more by the time its turn comes (a hidden
+// screen's background after a further change of skin) is never decoded.
+std::shared_ptr<PictureAhead::Read> startRead(const QString& key, const QString& path, QSize size,
+                                              Fit fit, double ratio) {
+    auto read = std::make_shared<PictureAhead::Read>();
+    read->key = key;
+    read->path = path;
+    read->size = size;
+    read->fit = fit;
+    read->factor = gScale;
+    read->ratio = ratio;
+    readsUnderWay().insert(key, read);
+    // The application waits for the pool's tasks before it ends.
+    QThreadPool::globalInstance()->start([weak = std::weak_ptr<PictureAhead::Read>(read)] {
+        if (const auto held = weak.lock()) held->claimAndDecode();
+    });
+    return read;
+}
+
+// Starts reading the pictures the screens read ahead from a skin folder, for
+// them to take when they paint.
+void startAheadReads(const QString& folder) {
+    const double ratio = pixelRatio();
+    for (const SkinRequest& r : std::as_const(skinRequests())) {
+        if (!r.ahead) continue;
+        const QString path = dataFile(folder + QLatin1Char('/') + r.name);
+        if (path.isEmpty()) continue;
+        const QString key = pictureKey(path, r.size, ratio, r.fit);
+        if (key.isEmpty() || pictureCache().contains(key) || readsUnderWay().contains(key))
+            continue;
+        startRead(key, path, r.size, r.fit, ratio);
+    }
+}
+
+// The picture of a read, kept for whoever asks next. A read whose turn has
+// not come is done here.
 QPixmap finish(const std::shared_ptr<PictureAhead::Read>& read) {
     auto& under = readsUnderWay();
     if (const auto it = under.constFind(read->key); it != under.cend() && it.value() == read)
         under.erase(it);
     if (const QPixmap* kept = pictureCache().object(read->key)) return *kept;
+    read->claimAndDecode();
     QImage image = read->image.get();
     if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
@@ -321,23 +377,12 @@ PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit) {
         ahead.picture_ = *kept;
         return ahead;
     }
-    noteSkinRequest(relative, size, fit);
-    auto& under = readsUnderWay();
-    if (const auto it = under.constFind(key); it != under.cend()) {
-        ahead.read_ = it.value();
+    noteSkinRequest(relative, size, fit, true);
+    if (const auto read = readsUnderWay().value(key)) {
+        ahead.read_ = read;
         return ahead;
     }
-    auto read = std::make_shared<PictureAhead::Read>();
-    read->key = key;
-    read->ratio = ratio;
-    auto promise = std::make_shared<std::promise<QImage>>();
-    read->image = promise->get_future().share();
-    // The application waits for the pool's tasks before it ends.
-    QThreadPool::globalInstance()->start([promise, path, size, factor = gScale, ratio, fit] {
-        promise->set_value(decodeFitted(path, size, factor, ratio, fit));
-    });
-    under.insert(key, read);
-    ahead.read_ = std::move(read);
+    ahead.read_ = startRead(key, path, size, fit, ratio);
     return ahead;
 }
 
@@ -357,7 +402,7 @@ void prepareSkin(const QString& folder) {
     if (folder == gSkin) return;
     if (skinDecode() && skinDecode()->folder() == folder) return;
     dropSkinDecode();
-    skinDecode() = startSkinDecode(folder);
+    skinDecode() = startSkinDecode(folder, true);
 }
 
 bool skinPrepared(const QString& folder) {
@@ -501,16 +546,23 @@ void setSkinFolder(const QString& folder) {
     if (folder == gSkin) return;
     // The old skin's pictures go; pictures outside the skin folders stay.
     const QString inOldSkin = QLatin1Char('/') + gSkin + QLatin1Char('/');
+    auto inOld = [&](const QString& key) {
+        return key.section(QLatin1Char('|'), 0, 0).contains(inOldSkin, Qt::CaseInsensitive);
+    };
     auto& cache = pictureCache();
     for (const QString& key : cache.keys())
-        if (key.section(QLatin1Char('|'), 0, 0).contains(inOldSkin, Qt::CaseInsensitive))
-            cache.remove(key);
+        if (inOld(key)) cache.remove(key);
+    readsUnderWay().removeIf([&](const auto& read) { return inOld(read.key()); });
     // The new skin's pictures are decoded side by side before the screens ask
-    // for them, unless they were prepared while the player waited.
+    // for them, unless they were prepared while the player waited. Unprepared,
+    // only the pictures the screens take at once are waited for; their
+    // backgrounds are read on the pool and each screen takes its own when it
+    // is painted, so a hidden screen holds up nothing.
     std::shared_ptr<SkinDecode> decode = std::exchange(skinDecode(), nullptr);
     if (!decode || decode->folder() != folder) {
         if (decode) decode->cancel();
-        decode = startSkinDecode(folder);
+        decode = startSkinDecode(folder, false);
+        startAheadReads(folder);
     }
     const double ratio = pixelRatio();
     for (SkinDecode::Picture& p : decode->finish()) {
