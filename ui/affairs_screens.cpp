@@ -174,8 +174,13 @@ bool FrmTrial::markShownChosen(int k) const {
 void FrmTrial::reloadPictures() {
     GameScreen::reloadPictures();
     image1_->setPixmap(loadPicture(QStringLiteral("Pic/Pic28.bmp"), image1_->size()));
-    chosen_ = drawSeal(true, tw(kMarkSize));
-    unchosen_ = drawSeal(false, tw(kMarkSize));
+    // The seals are drawn, not read from the skin: only a new factor
+    // changes them.
+    const int side = tw(kMarkSize);
+    if (chosen_.isNull() || chosen_.deviceIndependentSize().toSize() != QSize(side, side)) {
+        chosen_ = drawSeal(true, side);
+        unchosen_ = drawSeal(false, side);
+    }
     showChoices();
 }
 
