@@ -77,9 +77,9 @@ int nextCondition(int& round) {
     return round++ % 2 == 0 ? 60 : 50;
 }
 
-} // namespace
-
-static void GrafOneSkinFolder(benchmark::State& state) {
+// Rebuilds into the second and third skins in turn; `prepared`, the wait
+// box shows first and the new folder is decoded while it does (not timed).
+void rebuilds(benchmark::State& state, bool prepared) {
     auto shell = everyScreenBuilt(state);
     Game& g = shell->game();
     int round = 0;
@@ -88,44 +88,36 @@ static void GrafOneSkinFolder(benchmark::State& state) {
         // The last rebuild's hidden screens have read their backgrounds: the
         // player does not change grounds twice in a blink.
         QThreadPool::globalInstance()->waitForDone();
-        state.ResumeTiming();
         g.s.oldCondit = g.s.condition;
         g.s.condition = nextCondition(round);
+        if (prepared) {
+            // The works as the stadium screen does them: the wait box shows;
+            // the player waits a second.
+            shell->show(Screen::Frmwait);
+            const QString folder = QString::fromStdString(skinFolder(conditFor(g.s.condition)));
+            while (!ui::skinPrepared(folder))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        state.ResumeTiming();
         if (!rebuild(*shell, state)) break;
     }
     state.SetLabel(ui::skinFolder().toStdString());
     shell.reset();
 }
-BENCHMARK(GrafOneSkinFolder)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+
+// At the game's factors 1 and 2; wall time, and the CPU of every thread.
+void atBothFactors(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+} // namespace
+
+static void GrafOneSkinFolder(benchmark::State& state) {
+    rebuilds(state, false);
+}
+BENCHMARK(GrafOneSkinFolder)->Apply(atBothFactors);
 
 static void GrafPreparedSkinFolder(benchmark::State& state) {
-    auto shell = everyScreenBuilt(state);
-    Game& g = shell->game();
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // The works as the stadium screen does them: the condition moves and
-        // the wait box shows; the player waits a second.
-        g.s.oldCondit = g.s.condition;
-        g.s.condition = nextCondition(round);
-        shell->show(Screen::Frmwait);
-        const QString folder = QString::fromStdString(skinFolder(conditFor(g.s.condition)));
-        while (!ui::skinPrepared(folder))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.ResumeTiming();
-        if (!rebuild(*shell, state)) break;
-    }
-    state.SetLabel(ui::skinFolder().toStdString());
-    shell.reset();
+    rebuilds(state, true);
 }
-BENCHMARK(GrafPreparedSkinFolder)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(GrafPreparedSkinFolder)->Apply(atBothFactors);
