@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <set>
 
 #include "core/results/newspaper.h"
@@ -339,8 +340,27 @@ TEST(Look, BmpPicturesShowWhatTheGeneralReaderReads) {
         ASSERT_EQ(out.write(content), content.size());
     };
     write(QStringLiteral("topdown.bmp"), topDown);
+    // Damaged files: rows cut off, a header promising far more pixels than
+    // the file holds, no rows at all.
+    write(QStringLiteral("cut.bmp"), bytes.left(54 + stride * 3 + 5));
+    auto withSize = [&](qint32 width, qint32 rows) {
+        QByteArray header = bytes;
+        std::memcpy(header.data() + 18, &width, sizeof width);
+        std::memcpy(header.data() + 22, &rows, sizeof rows);
+        return header;
+    };
+    write(QStringLiteral("huge.bmp"), withSize(30000, 30000));
+    write(QStringLiteral("flat.bmp"), withSize(41, 0));
+    write(QStringLiteral("deep.bmp"), withSize(41, std::numeric_limits<qint32>::min()));
     for (const char* name : {"odd.bmp", "topdown.bmp", "png.bmp"})
         EXPECT_TRUE(sameAsGeneralReader(QString::fromLatin1(name))) << name;
+    // The general reader may leave a cut file's missing rows unset, so only
+    // the size is certain: none, or the picture's own.
+    for (const char* name : {"cut.bmp", "huge.bmp", "flat.bmp", "deep.bmp"}) {
+        const QPixmap shown = loadPictureNatural(QString::fromLatin1(name));
+        EXPECT_TRUE(shown.isNull() || shown.deviceIndependentSize().toSize() == QSize(41, 7))
+            << name;
+    }
     EXPECT_EQ(loadPictureNatural(QStringLiteral("topdown.bmp")).toImage(),
               loadPictureNatural(QStringLiteral("odd.bmp")).toImage());
     setScale(1.0);
