@@ -88,6 +88,7 @@ void rebuilds(benchmark::State& state, bool prepared) {
         // The last rebuild's hidden screens have read their backgrounds: the
         // player does not change grounds twice in a blink.
         QThreadPool::globalInstance()->waitForDone();
+        ui::waitForPictureReads();
         g.s.oldCondit = g.s.condition;
         g.s.condition = nextCondition(round);
         if (prepared) {

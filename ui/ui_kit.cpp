@@ -313,6 +313,20 @@ QHash<QString, std::shared_ptr<PictureAhead::Read>>& readsUnderWay() {
     return reads;
 }
 
+// The one thread that reads backgrounds ahead: beside the windows' thread it
+// keeps two cores busy, not more, so the screen on view is not slowed by the
+// hidden screens' pictures.
+QThreadPool& readingPool() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        // Done before the image plugins go.
+        qAddPostRoutine([] { readingPool().waitForDone(); });
+        return p;
+    }();
+    return *pool;
+}
+
 // Starts reading a picture on the pool. The pool's task holds the read
 // weakly: a read nobody holds any more by the time its turn comes (a hidden
 // screen's background after a further change of skin) is never decoded.
@@ -327,7 +341,7 @@ std::shared_ptr<PictureAhead::Read> startRead(const QString& key, const QString&
     read->ratio = ratio;
     readsUnderWay().insert(key, read);
     // The application waits for the pool's tasks before it ends.
-    QThreadPool::globalInstance()->start([weak = std::weak_ptr<PictureAhead::Read>(read)] {
+    readingPool().start([weak = std::weak_ptr<PictureAhead::Read>(read)] {
         if (const auto held = weak.lock()) held->claimAndDecode();
     });
     return read;
@@ -384,6 +398,10 @@ PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit) {
     }
     ahead.read_ = startRead(key, path, size, fit, ratio);
     return ahead;
+}
+
+void waitForPictureReads() {
+    readingPool().waitForDone();
 }
 
 QPixmap PictureAhead::take() {

@@ -133,6 +133,8 @@ class PictureAhead {
 // Starts reading a picture as loadPicture would; a picture already kept is
 // taken at once. The file is opened on the other thread only.
 PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit = Fit::Exactly);
+// Waits until every picture being read ahead has been read or dropped.
+void waitForPictureReads();
 
 // A message box with Greek buttons. icon may be null for a box without one.
 BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,
