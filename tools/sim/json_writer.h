@@ -23,6 +23,11 @@ class JsonWriter {
     // An already formatted JSON number (money "4500.5", floats "1.4").
     void rawNumber(std::string_view text);
     void null();
+    // A key and its number, inside an object.
+    void field(std::string_view name, long long value) {
+        key(name);
+        number(value);
+    }
 
     const std::string& text() const { return out_; }
 

@@ -557,10 +557,7 @@ class EventLine {
         w_.key("event");
         w_.string(event);
     }
-    void field(const char* name, long long v) {
-        w_.key(name);
-        w_.number(v);
-    }
+    void field(const char* name, long long v) { w_.field(name, v); }
     void money(const char* name, const Currency& v) {
         w_.key(name);
         w_.rawNumber(v.plain());
@@ -597,31 +594,27 @@ std::string traceEurope(int career, const EuropeTrace& t) {
 
 std::string weekJson(int career, const WeekTrace& t) {
     JsonWriter w;
-    auto field = [&w](const char* name, long long v) {
-        w.key(name);
-        w.number(v);
-    };
     w.beginObject();
-    field("career", career);
-    field("Year", t.Year);
-    field("week", t.week);
-    field("opon", t.opon);
-    field("Awayaway", t.Awayaway);
-    field("myscor", t.myscor);
-    field("vsscor", t.vsscor);
-    field("mystr", t.mystr);
-    field("str", t.str);
-    field("out", t.out);
+    w.field("career", career);
+    w.field("Year", t.Year);
+    w.field("week", t.week);
+    w.field("opon", t.opon);
+    w.field("Awayaway", t.Awayaway);
+    w.field("myscor", t.myscor);
+    w.field("vsscor", t.vsscor);
+    w.field("mystr", t.mystr);
+    w.field("str", t.str);
+    w.field("out", t.out);
     w.key("Prim");
     w.rawNumber(t.Prim.plain());
-    field("Bribe", t.Bribe);
-    field("Eneref", t.Eneref);
-    field("BH", t.BH);
-    field("Verystrange", t.Verystrange);
-    field("police", t.police);
-    field("matchvic", t.matchvic);
-    field("matchdraw", t.matchdraw);
-    field("matchloose", t.matchloose);
+    w.field("Bribe", t.Bribe);
+    w.field("Eneref", t.Eneref);
+    w.field("BH", t.BH);
+    w.field("Verystrange", t.Verystrange);
+    w.field("police", t.police);
+    w.field("matchvic", t.matchvic);
+    w.field("matchdraw", t.matchdraw);
+    w.field("matchloose", t.matchloose);
     w.key("others");
     w.beginArray();
     for (const OtherResult& r : t.others) {
@@ -635,20 +628,20 @@ std::string weekJson(int career, const WeekTrace& t) {
     w.endArray();
     w.key("Money");
     w.rawNumber(t.Money.plain());
-    field("Morale", t.Morale);
-    field("Mypos", t.Mypos);
-    field("Page", t.Page);
+    w.field("Morale", t.Morale);
+    w.field("Mypos", t.Mypos);
+    w.field("Page", t.Page);
     w.key("Gamescore");
     w.rawNumber(t.Gamescore.plain());
-    field("totpower", t.totpower);
-    field("Players", t.Players);
-    field("trainer", t.trainer);
-    field("condition", t.condition);
+    w.field("totpower", t.totpower);
+    w.field("Players", t.Players);
+    w.field("trainer", t.trainer);
+    w.field("condition", t.condition);
     w.key("Easy");
     w.rawNumber(floatText(t.Easy));
-    field("Sponsorship", t.Sponsorship);
-    field("Trial", t.Trial);
-    field("Evnt", t.Evnt);
+    w.field("Sponsorship", t.Sponsorship);
+    w.field("Trial", t.Trial);
+    w.field("Evnt", t.Evnt);
     w.endObject();
     return w.text();
 }
@@ -685,34 +678,30 @@ std::string seasonEndJson(int career, const SeasonEndTrace& e) {
 
 std::string summaryJson(const PlayOptions& o, const std::vector<CareerSummary>& careers) {
     JsonWriter w;
-    auto field = [&w](const char* name, long long v) {
-        w.key(name);
-        w.number(v);
-    };
     w.beginObject();
     w.key("seed");
     w.rawNumber(std::to_string(o.seed));
     w.key("policy");
     w.string(policyName(o.policy));
-    field("seasons", o.seasons);
+    w.field("seasons", o.seasons);
     w.key("careers");
     w.beginArray();
     for (const CareerSummary& c : careers) {
         w.beginObject();
-        field("career", c.career);
-        field("gameSeed", static_cast<long long>(c.gameSeed));
-        field("policySeed", static_cast<long long>(c.policySeed));
-        field("seasons", c.seasons);
-        field("weeks", c.weeks);
+        w.field("career", c.career);
+        w.field("gameSeed", static_cast<long long>(c.gameSeed));
+        w.field("policySeed", static_cast<long long>(c.policySeed));
+        w.field("seasons", c.seasons);
+        w.field("weeks", c.weeks);
         w.key("ended");
         w.string(c.ended);
-        field("Year", c.Year);
-        field("week", c.week);
+        w.field("Year", c.Year);
+        w.field("week", c.week);
         w.key("Gamescore");
         w.rawNumber(c.Gamescore.plain());
-        field("ChaWon", c.ChaWon);
-        field("ChaLeWon", c.ChaLeWon);
-        field("UefaWon", c.UefaWon);
+        w.field("ChaWon", c.ChaWon);
+        w.field("ChaLeWon", c.ChaLeWon);
+        w.field("UefaWon", c.UefaWon);
         w.key("Money");
         w.rawNumber(c.Money.plain());
         w.endObject();

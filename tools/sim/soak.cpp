@@ -531,21 +531,17 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
         }
     }
     JsonWriter w;
-    auto field = [&w](const char* name, long long v) {
-        w.key(name);
-        w.number(v);
-    };
     w.beginObject();
     w.key("seed");
     w.rawNumber(std::to_string(o.seed));
     w.key("policy");
     w.string(o.policy ? policyName(*o.policy) : "mixed");
-    field("careers", o.careers);
-    field("weeks", weeks);
-    field("seasonEnds", seasonEnds);
-    field("europeanMatches", europeanMatches);
-    field("trials", trials);
-    field("checks", checks);
+    w.field("careers", o.careers);
+    w.field("weeks", weeks);
+    w.field("seasonEnds", seasonEnds);
+    w.field("europeanMatches", europeanMatches);
+    w.field("trials", trials);
+    w.field("checks", checks);
     w.key("found");
     w.string("nothing");
     w.endObject();
