@@ -18,35 +18,25 @@ namespace {
 constexpr int kButtonW = 1875;
 constexpr int kButtonH = 495;
 
-// A court's choice mark: a brass seal when chosen, an empty ring when not,
-// drawn at twice its size on screen so that it stays sharp at a scale of 2.
+// A court's choice mark: a brass seal pressed with the scales of justice
+// when chosen, an empty ring when not.
 QPixmap drawSeal(bool chosen, int side) {
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(side, side) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(side * 0.1, side * 0.1, side * 0.8, side * 0.8);
-    p.setPen(QPen(QColor(210, 180, 110), std::max(1.5, side * 0.07)));
-    p.setBrush(QColor(30, 20, 16, 210));
-    p.drawEllipse(r);
-    if (chosen) {
-        QRadialGradient seal(r.center(), r.width() * 0.4);
-        seal.setColorAt(0, QColor(250, 225, 150));
-        seal.setColorAt(1, QColor(160, 110, 40));
-        p.setPen(Qt::NoPen);
-        p.setBrush(seal);
-        p.drawEllipse(r.adjusted(side * 0.13, side * 0.13, -side * 0.13, -side * 0.13));
-        // The scales of justice, pressed into the seal.
+    static const RoundMark kSeal{.margin = 0.1,
+                                 .diameter = 0.8,
+                                 .ringWidth = 0.07,
+                                 .ring = QColor(210, 180, 110),
+                                 .hollow = QColor(30, 20, 16, 210),
+                                 .inset = 0.13,
+                                 .centre = QColor(250, 225, 150),
+                                 .rim = QColor(160, 110, 40)};
+    return drawRoundMark(kSeal, chosen, side, [side](QPainter& p, const QRectF& r) {
         p.setPen(QPen(QColor(90, 55, 20), std::max(1.0, side * 0.05)));
         const QPointF c = r.center();
         const qreal w = side * 0.22;
         p.drawLine(QPointF(c.x(), c.y() - w), QPointF(c.x(), c.y() + w));
         p.drawLine(QPointF(c.x() - w, c.y() - w * 0.6), QPointF(c.x() + w, c.y() - w * 0.6));
         p.drawLine(QPointF(c.x() - w * 0.6, c.y() + w), QPointF(c.x() + w * 0.6, c.y() + w));
-    }
-    return pixmap;
+    });
 }
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height) {

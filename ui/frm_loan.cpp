@@ -26,28 +26,17 @@ const QString kAmountTip = QStringLiteral("Επέλεξε το ποσό που �
 const QString kPeriodTip =
     QStringLiteral("Επέλεξε σε πόσες εβδομάδες θα επιστρέψεις το δάνειο  και τους τόκους");
 
-// A round mark, a gold coin when chosen and an empty ring when not, drawn at
-// twice its size on screen so that it stays sharp at a scale of 2.
+// A round mark: a gold coin when chosen, an empty ring when not.
 QPixmap drawMark(bool chosen, int side) {
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(side, side) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(side * 0.12, side * 0.12, side * 0.76, side * 0.76);
-    p.setPen(QPen(QColor(225, 190, 90), std::max(1.5, side * 0.08)));
-    p.setBrush(QColor(20, 24, 20, 200));
-    p.drawEllipse(r);
-    if (chosen) {
-        QRadialGradient coin(r.center(), r.width() * 0.4);
-        coin.setColorAt(0, QColor(255, 235, 140));
-        coin.setColorAt(1, QColor(200, 150, 40));
-        p.setPen(Qt::NoPen);
-        p.setBrush(coin);
-        p.drawEllipse(r.adjusted(side * 0.12, side * 0.12, -side * 0.12, -side * 0.12));
-    }
-    return pixmap;
+    static const RoundMark kCoin{.margin = 0.12,
+                                 .diameter = 0.76,
+                                 .ringWidth = 0.08,
+                                 .ring = QColor(225, 190, 90),
+                                 .hollow = QColor(20, 24, 20, 200),
+                                 .inset = 0.12,
+                                 .centre = QColor(255, 235, 140),
+                                 .rim = QColor(200, 150, 40)};
+    return drawRoundMark(kCoin, chosen, side);
 }
 
 } // namespace

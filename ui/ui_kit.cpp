@@ -466,6 +466,32 @@ QFont gameFont(double points, bool bold) {
     return font;
 }
 
+QPixmap drawRoundMark(const RoundMark& look, bool chosen, int side,
+                      const std::function<void(QPainter&, const QRectF& ring)>& emblem) {
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(side * look.margin, side * look.margin, side * look.diameter,
+                   side * look.diameter);
+    p.setPen(QPen(look.ring, std::max(1.5, side * look.ringWidth)));
+    p.setBrush(look.hollow);
+    p.drawEllipse(r);
+    if (chosen) {
+        QRadialGradient disc(r.center(), r.width() * 0.4);
+        disc.setColorAt(0, look.centre);
+        disc.setColorAt(1, look.rim);
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        const double in = side * look.inset;
+        p.drawEllipse(r.adjusted(in, in, -in, -in));
+        if (emblem) emblem(p, r);
+    }
+    return pixmap;
+}
+
 // A crest at its own proportions within the size, its plain background (the
 // colour of its corners, reached from the edges) made transparent.
 QPixmap crestPicture(const QString& file, QSize size) {

@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include <string>
@@ -35,6 +37,24 @@ QFont gameFont(double points = 9.75, bool bold = true);
 // A crest at its own proportions within the size, its plain background (the
 // colour of its corners, reached from the edges) made transparent.
 QPixmap crestPicture(const QString& file, QSize size);
+
+// The look of a round choice mark: a ring, and when chosen a disc of
+// gradient inside it. Shares are of the mark's side.
+struct RoundMark {
+    double margin;    // from the edge to the ring
+    double diameter;  // the ring's
+    double ringWidth; // the ring's line
+    QColor ring;
+    QColor hollow; // inside the ring
+    double inset;  // from the ring to the disc
+    QColor centre; // the disc's gradient, from its middle ...
+    QColor rim;    // ... to its edge
+};
+// A round mark drawn at twice its size on screen, so that it stays sharp at
+// a scale of 2. A chosen mark may carry an emblem, drawn over the disc
+// inside the ring's rectangle.
+QPixmap drawRoundMark(const RoundMark& look, bool chosen, int side,
+                      const std::function<void(QPainter&, const QRectF& ring)>& emblem = {});
 
 // Sets a one-line label's text so that it fits its width: the game font of
 // `points` (bold or not) shrinks half a point at a time down to minPoints,
