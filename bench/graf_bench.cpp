@@ -8,8 +8,8 @@
 // that decode pictures included.
 //   GrafOneSkinFolder       a folder met for the first time (a load): its
 //                           pictures are decoded during the rebuild, the
-//                           hidden screens' backgrounds on the pool while the
-//                           main screen is painted;
+//                           hidden screens' backgrounds on the reading thread
+//                           while the main screen is painted;
 //   GrafPreparedSkinFolder  the stadium's works: the wait box shows first and
 //                           the new folder is decoded while it does (not
 //                           timed), then the rebuild.

@@ -18,12 +18,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -170,118 +169,6 @@ void noteSkinRequest(const QString& relative, QSize size, Fit fit = Fit::Exactly
     if (!skinRequests().contains(id)) skinRequests().insert(id, {name, size, fit, ahead});
 }
 
-// A skin folder's pictures decoded by the threads of the pool, with the GUI
-// thread helping once it needs them. Each picture is claimed by one thread;
-// the images may be read once every claimed picture is finished.
-class SkinDecode {
-  public:
-    struct Picture {
-        QString key;
-        QString path;
-        QSize size;
-        Fit fit = Fit::Exactly;
-        QImage image;
-    };
-
-    SkinDecode(QString folder, std::vector<Picture> pictures, double factor, double ratio)
-        : folder_(std::move(folder)), pictures_(std::move(pictures)), factor_(factor),
-          ratio_(ratio) {}
-
-    const QString& folder() const { return folder_; }
-
-    // Decodes pictures until none is left to claim or the work is called off.
-    void work() {
-        for (;;) {
-            std::size_t i = 0;
-            {
-                const std::lock_guard lock(mutex_);
-                if (cancelled_ || next_ >= pictures_.size()) return;
-                i = next_++;
-            }
-            Picture& p = pictures_[i];
-            p.image = decodeFitted(p.path, p.size, factor_, ratio_, p.fit);
-            {
-                const std::lock_guard lock(mutex_);
-                ++finished_;
-            }
-            done_.notify_all();
-        }
-    }
-
-    // Helps until every picture is claimed, then waits for the others'.
-    std::vector<Picture>& finish() {
-        work();
-        waitForClaimed();
-        return pictures_;
-    }
-
-    // Claims nothing more and waits for the pictures being decoded.
-    void cancel() {
-        {
-            const std::lock_guard lock(mutex_);
-            cancelled_ = true;
-        }
-        waitForClaimed();
-    }
-
-    bool finished() {
-        const std::lock_guard lock(mutex_);
-        return finished_ == pictures_.size();
-    }
-
-  private:
-    void waitForClaimed() {
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return finished_ == next_; });
-    }
-
-    const QString folder_;
-    std::vector<Picture> pictures_;
-    const double factor_;
-    const double ratio_;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::size_t next_ = 0;
-    std::size_t finished_ = 0;
-    bool cancelled_ = false;
-};
-
-std::shared_ptr<SkinDecode>& skinDecode() {
-    static std::shared_ptr<SkinDecode> decode;
-    return decode;
-}
-
-void dropSkinDecode() {
-    if (auto decode = std::exchange(skinDecode(), nullptr)) decode->cancel();
-}
-
-// Starts decoding, on the threads of the pool, the pictures the screens will
-// ask of a skin folder; pictures already kept are left out, and so are those
-// the screens read ahead unless `withAhead`.
-std::shared_ptr<SkinDecode> startSkinDecode(const QString& folder, bool withAhead) {
-    const double ratio = pixelRatio();
-    std::vector<SkinDecode::Picture> pictures;
-    for (const SkinRequest& r : std::as_const(skinRequests())) {
-        if (r.ahead && !withAhead) continue;
-        const QString path = dataFile(folder + QLatin1Char('/') + r.name);
-        if (path.isEmpty()) continue;
-        const QString key = pictureKey(path, r.size, ratio, r.fit);
-        if (key.isEmpty() || pictureCache().contains(key)) continue;
-        pictures.push_back({key, path, r.size, r.fit, {}});
-    }
-    auto decode = std::make_shared<SkinDecode>(folder, std::move(pictures), gScale, ratio);
-    static const bool stopAtExit = [] {
-        // Threads still decoding are done before the image plugins go.
-        qAddPostRoutine(dropSkinDecode);
-        return true;
-    }();
-    Q_UNUSED(stopAtExit);
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int workers = std::max(1, pool->maxThreadCount());
-    for (int k = 0; k < workers; ++k)
-        pool->start([decode] { decode->work(); });
-    return decode;
-}
 } // namespace
 
 // One picture read on a thread of the pool. The image is handed over once;
@@ -347,19 +234,46 @@ std::shared_ptr<PictureAhead::Read> startRead(const QString& key, const QString&
     return read;
 }
 
-// Starts reading the pictures the screens read ahead from a skin folder, for
-// them to take when they paint.
-void startAheadReads(const QString& folder) {
+// The key and file of a picture the screens asked of the skin folder, in
+// another folder; an empty key when that folder has no such file.
+QString requestKey(const QString& folder, const SkinRequest& r, double ratio, QString& path) {
+    path = dataFile(folder + QLatin1Char('/') + r.name);
+    return path.isEmpty() ? QString() : pictureKey(path, r.size, ratio, r.fit);
+}
+
+// Starts reading, from a skin folder, the pictures the screens asked of the
+// skin folder of the moment, those neither kept nor under way: first those the
+// screens take at once, then their backgrounds.
+std::vector<std::shared_ptr<PictureAhead::Read>> startSkinReads(const QString& folder) {
+    std::vector<std::shared_ptr<PictureAhead::Read>> started;
     const double ratio = pixelRatio();
-    for (const SkinRequest& r : std::as_const(skinRequests())) {
-        if (!r.ahead) continue;
-        const QString path = dataFile(folder + QLatin1Char('/') + r.name);
-        if (path.isEmpty()) continue;
-        const QString key = pictureKey(path, r.size, ratio, r.fit);
-        if (key.isEmpty() || pictureCache().contains(key) || readsUnderWay().contains(key))
-            continue;
-        startRead(key, path, r.size, r.fit, ratio);
-    }
+    for (const bool ahead : {false, true})
+        for (const SkinRequest& r : std::as_const(skinRequests())) {
+            QString path;
+            const QString key = r.ahead == ahead ? requestKey(folder, r, ratio, path) : QString();
+            if (key.isEmpty() || pictureCache().contains(key) || readsUnderWay().contains(key))
+                continue;
+            started.push_back(startRead(key, path, r.size, r.fit, ratio));
+        }
+    return started;
+}
+
+// The skin folder prepared while a wait box shows, and its reads.
+struct PreparedSkin {
+    QString folder;
+    std::vector<std::shared_ptr<PictureAhead::Read>> reads;
+};
+PreparedSkin& preparedSkin() {
+    static PreparedSkin prepared;
+    return prepared;
+}
+
+// Calls off a prepared folder: its reads not yet begun are never done.
+void dropPreparedSkin() {
+    auto& under = readsUnderWay();
+    for (const auto& read : std::exchange(preparedSkin(), {}).reads)
+        if (const auto it = under.constFind(read->key); it != under.cend() && it.value() == read)
+            under.erase(it);
 }
 
 // The picture of a read, kept for whoever asks next. A read whose turn has
@@ -410,22 +324,25 @@ QPixmap PictureAhead::take() {
 }
 
 void clearPictureCache() {
-    dropSkinDecode();
+    preparedSkin() = {};
     pictureCache().clear();
     skinRequests().clear();
     readsUnderWay().clear();
 }
 
 void prepareSkin(const QString& folder) {
-    if (folder == gSkin) return;
-    if (skinDecode() && skinDecode()->folder() == folder) return;
-    dropSkinDecode();
-    skinDecode() = startSkinDecode(folder, true);
+    if (folder == gSkin || preparedSkin().folder == folder) return;
+    dropPreparedSkin();
+    preparedSkin() = {folder, startSkinReads(folder)};
 }
 
 bool skinPrepared(const QString& folder) {
     if (folder == gSkin) return true;
-    return skinDecode() && skinDecode()->folder() == folder && skinDecode()->finished();
+    const PreparedSkin& prepared = preparedSkin();
+    return prepared.folder == folder &&
+           std::all_of(prepared.reads.begin(), prepared.reads.end(), [](const auto& read) {
+               return read->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+           });
 }
 
 double scale() {
@@ -597,23 +514,19 @@ void setSkinFolder(const QString& folder) {
     for (const QString& key : cache.keys())
         if (inOld(key)) cache.remove(key);
     readsUnderWay().removeIf([&](const auto& read) { return inOld(read.key()); });
-    // The new skin's pictures are decoded side by side before the screens ask
-    // for them, unless they were prepared while the player waited. Unprepared,
-    // only the pictures the screens take at once are waited for; their
-    // backgrounds are read on the pool and each screen takes its own when it
-    // is painted, so a hidden screen holds up nothing.
-    std::shared_ptr<SkinDecode> decode = std::exchange(skinDecode(), nullptr);
-    if (!decode || decode->folder() != folder) {
-        if (decode) decode->cancel();
-        decode = startSkinDecode(folder, false);
-        startAheadReads(folder);
-    }
+    // The new skin's pictures are read side by side before the screens ask for
+    // them, unless they were prepared while the player waited. Only the
+    // pictures the screens take at once are waited for here (this thread reads
+    // those whose turn has not come); each screen takes its background when
+    // it is painted, so a hidden screen holds up nothing.
+    if (preparedSkin().folder != folder) dropPreparedSkin();
+    preparedSkin() = {};
+    startSkinReads(folder);
     const double ratio = pixelRatio();
-    for (SkinDecode::Picture& p : decode->finish()) {
-        if (p.image.isNull()) continue;
-        QPixmap pixmap = QPixmap::fromImage(std::move(p.image));
-        pixmap.setDevicePixelRatio(ratio);
-        keep(p.key, pixmap);
+    for (const SkinRequest& r : std::as_const(skinRequests())) {
+        QString path;
+        const QString key = r.ahead ? QString() : requestKey(folder, r, ratio, path);
+        if (const auto read = key.isEmpty() ? nullptr : readsUnderWay().value(key)) finish(read);
     }
     gSkin = folder;
 }

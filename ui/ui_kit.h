@@ -101,8 +101,9 @@ QString playerDataDir();
 bool isDesignPicture(const QString& relative);
 
 // The skin folder the screens draw from ("Button1".."Button6"). A change
-// decodes, side by side on the pool's threads, the new folder's pictures the
-// screens asked of the old one, so that the screens find them kept.
+// reads the new folder's pictures the screens asked of the old one, on the
+// reading thread and this one side by side: those the screens take at once
+// are kept before it returns, the backgrounds are taken as screens paint.
 void setSkinFolder(const QString& folder);
 // Starts decoding a skin folder's pictures in the background, for a change of
 // skin that is coming (while the wait box shows); setSkinFolder takes what is
