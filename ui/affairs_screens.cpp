@@ -7,7 +7,6 @@
 
 #include "core/affairs/disasters.h"
 #include "core/affairs/trials.h"
-#include "core/shell/clicks.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
