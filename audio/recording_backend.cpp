@@ -1,5 +1,7 @@
 #include "audio/recording_backend.h"
 
+#include <algorithm>
+
 namespace zelvoria::audio {
 
 void RecordingBackend::record(const char* command, Channel channel, const std::string& extra) {
@@ -15,6 +17,10 @@ void RecordingBackend::close(Channel channel) {
 
 bool RecordingBackend::open(Channel channel, const std::filesystem::path& file) {
     record("open", channel, file.string());
+    if (std::find(refused_.begin(), refused_.end(), file.filename().string()) != refused_.end()) {
+        at(channel) = ChannelMode::NotOpen;
+        return false;
+    }
     at(channel) = ChannelMode::Stopped;
     return true;
 }
@@ -41,6 +47,10 @@ ChannelMode RecordingBackend::mode(Channel channel) {
 
 void RecordingBackend::setMode(Channel channel, ChannelMode mode) {
     at(channel) = mode;
+}
+
+void RecordingBackend::refuseOpen(const std::string& fileName) {
+    refused_.push_back(fileName);
 }
 
 } // namespace zelvoria::audio

@@ -26,6 +26,10 @@ class RecordingBackend final : public ChannelBackend {
     // Scripting: the mode the channel reports from now on (until the next
     // command changes it).
     void setMode(Channel channel, ChannelMode mode);
+    // Scripting: a file of this name (without its folder) cannot be opened
+    // from now on, as a damaged file cannot; its open is written down and
+    // fails, and the channel holds nothing.
+    void refuseOpen(const std::string& fileName);
 
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
@@ -37,6 +41,7 @@ class RecordingBackend final : public ChannelBackend {
     std::array<ChannelMode, 3> modes_{ChannelMode::NotOpen, ChannelMode::NotOpen,
                                       ChannelMode::NotOpen};
     std::vector<std::string> log_;
+    std::vector<std::string> refused_;
 };
 
 } // namespace zelvoria::audio

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 
+#include <iterator>
 #include <utility>
 
 namespace zelvoria::audio {
@@ -75,13 +76,15 @@ CueSound cueSound(Cue cue) {
 SoundSystem::SoundSystem(ChannelBackend& backend, Random& random, std::filesystem::path dataDir)
     : backend_(backend), random_(random), dataDir_(std::move(dataDir)) {}
 
-void SoundSystem::playFile(Channel channel, const char* file) {
+bool SoundSystem::playFile(Channel channel, const char* file) {
     // Closing first cuts off whatever the channel was playing, so a channel
     // never sounds two files at once, even when the new one is missing.
     backend_.close(channel);
     const auto path = resolveNoCase(dataDir_, std::filesystem::path("Sound") / file);
-    if (!path) return;
-    if (backend_.open(channel, *path)) backend_.play(channel);
+    const bool opened = path && backend_.open(channel, *path);
+    if (opened) backend_.play(channel);
+    if (channel == Channel::Music) musicOpenFailed_ = !opened;
+    return opened;
 }
 
 void SoundSystem::play(Cue cue) {
@@ -132,10 +135,19 @@ void SoundSystem::play(Cue cue) {
 
 void SoundSystem::musicRotationTick() {
     if (rotationIntervalMs_ == 0) return;
-    if (backend_.mode(Channel::Music) != ChannelMode::Stopped) return;
+    const ChannelMode mode = backend_.mode(Channel::Music);
+    // Holding nothing after a failed open is where the last piece would have
+    // ended: the rotation goes on from there.
+    const bool failed = mode == ChannelMode::NotOpen && musicOpenFailed_;
+    if (mode != ChannelMode::Stopped && !failed) return;
     static constexpr Cue pieces[] = {Cue::salsa, Cue::music1, Cue::music2, Cue::music3,
                                      Cue::music4};
-    play(pieces[random_.d(5) - 1]);
+    constexpr int count = static_cast<int>(std::size(pieces));
+    const int drawn = random_.d(count) - 1;
+    for (int k = 0; k < count; ++k) {
+        const CueSound piece = cueSound(pieces[(drawn + k) % count]);
+        if (playFile(piece.channel, piece.file)) return;
+    }
 }
 
 void SoundSystem::toggleMusic() {

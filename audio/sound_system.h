@@ -35,9 +35,13 @@ class SoundSystem {
     void play(Cue cue);
 
     // One tick of the music rotation timer: when the music channel has come
-    // to a stop (not while it plays, is paused or holds nothing), start a
-    // piece drawn at random from the five background pieces. Does nothing
-    // while the timer's interval is 0 (music switched off).
+    // to a stop (not while it plays or is paused), start a piece drawn at
+    // random from the five background pieces. A channel that holds nothing
+    // is left alone, unless a piece of music failed to open on it: then the
+    // rotation goes on, so one missing or damaged piece never silences the
+    // music for the rest of the run. A drawn piece that cannot be opened
+    // gives way to the next of the five, in turn, within the same tick.
+    // Does nothing while the timer's interval is 0 (music switched off).
     void musicRotationTick();
 
     // The options screen's music button: off pauses the current piece and
@@ -52,13 +56,17 @@ class SoundSystem {
     int rotationIntervalMs() const { return rotationIntervalMs_; }
 
   private:
-    void playFile(Channel channel, const char* file);
+    // Closes the channel, then opens and plays the file; false when the file
+    // is missing or cannot be opened (the channel is left holding nothing).
+    bool playFile(Channel channel, const char* file);
 
     ChannelBackend& backend_;
     Random& random_;
     std::filesystem::path dataDir_;
     int nomu_ = 0;
     int rotationIntervalMs_ = kRotationIntervalMs;
+    // The last piece played on the music channel could not be opened.
+    bool musicOpenFailed_ = false;
 };
 
 } // namespace zelvoria::audio

@@ -7,7 +7,6 @@
 
 #include "core/affairs/disasters.h"
 #include "core/affairs/trials.h"
-#include "core/shell/clicks.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -107,7 +106,6 @@ FrmTrial::FrmTrial(Shell& shell)
         text->setObjectName(QStringLiteral("lawyer%1").arg(k));
         mark->setAccessibleName(text->text());
         connect(mark, &QAbstractButton::clicked, this, [this, k] {
-            kubi(shell_.game());
             chooseLawyer(shell_.game(), k);
             showChoices();
         });
@@ -128,10 +126,7 @@ FrmTrial::FrmTrial(Shell& shell)
         place(option, 240 + column * 1590, kBribeTop + row * kBribeRow, 1580, 360);
         group->addButton(option);
         bribes_[static_cast<std::size_t>(k - 1)] = option;
-        connect(option, &QRadioButton::clicked, this, [this, k] {
-            kubi(shell_.game());
-            chooseBribe(shell_.game(), k);
-        });
+        connect(option, &QRadioButton::clicked, this, [this, k] { chooseBribe(shell_.game(), k); });
     }
 
     struct Figure {

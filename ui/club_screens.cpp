@@ -126,6 +126,8 @@ void FrmFanClub::refresh() {
         showPicture(image2_, QStringLiteral("Kascol/Image%1.bmp").arg(v.ClubMark));
     }
     anger_ = v.lblAnger;
+    // The mood's word beside its colour is an addition of this game: a
+    // player who cannot tell red from green still reads how the fans stand.
     QString back = QStringLiteral("transparent");
     QString word;
     switch (anger_) {

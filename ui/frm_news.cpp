@@ -114,7 +114,7 @@ FrmNews::FrmNews(Shell& shell)
     lblFrontp_ = addLabel(QStringLiteral("lblFrontp"), {}, {}, 0, kHeadlineTop, 5565, 2055,
                           Qt::AlignHCenter | Qt::AlignTop);
     lblFrontp2_ = addLabel(QStringLiteral("lblFrontp2"), {}, {}, 2880, kArticleDesignTop, 2775,
-                           1815, Qt::AlignLeft | Qt::AlignTop);
+                           1815, Qt::AlignHCenter | Qt::AlignTop);
     for (QLabel* l : {lblFrontp_, lblFrontp2_}) {
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
@@ -158,8 +158,8 @@ void FrmNews::open() {
     lblFrontp_->setText(qs(page.headline));
     lblFrontp2_->setText(qs(page.article));
     fitText(lblFrontp_, page.headlinePoints > 0 ? page.headlinePoints : 24, true);
-    // The article in the paper's body type: regular weight, ranged left.
-    fitText(lblFrontp2_, page.articlePoints > 0 ? page.articlePoints : kArticlePoints, false);
+    // The article, like the headline, bold and centred in its column.
+    fitText(lblFrontp2_, page.articlePoints > 0 ? page.articlePoints : kArticlePoints, true);
 
     fotog_ = page.photo;
     photo_ = fotog_ > 0 ? pressPhoto(shell_.game().s.Page, fotog_) : 0;

@@ -31,23 +31,16 @@ FrmOptions::FrmOptions(Shell& shell)
             [this] { openScreen(shell_.game(), Screen::frmSave); });
     connect(b4, &QAbstractButton::clicked, this,
             [this] { openScreen(shell_.game(), Screen::frmLoadGame); });
-    connect(b8, &QAbstractButton::clicked, this, [this] {
-        kubi(shell_.game());
-        showscore(shell_.game());
-    });
-    connect(b6, &QAbstractButton::clicked, this, [this] {
-        kubi(shell_.game());
-        shell_.musicSwitch();
-        hide();
-    });
+    connect(b8, &QAbstractButton::clicked, this, [this] { optionsScoreClick(shell_.game()); });
+    connect(b6, &QAbstractButton::clicked, this,
+            [this] { optionsMusicClick(shell_.game(), [this] { shell_.musicSwitch(); }); });
     connect(b7, &QAbstractButton::clicked, this,
             [this] { closeScreen(shell_.game(), Screen::frmOptions); });
     connect(b9, &QAbstractButton::clicked, this, [this] { quitClicked(); });
 }
 
 void FrmOptions::quitClicked() {
-    kubi(shell_.game());
-    if (quitGame(shell_.game())) shell_.quit();
+    if (optionsQuitClick(shell_.game())) shell_.quit();
 }
 
 } // namespace zelvoria::ui

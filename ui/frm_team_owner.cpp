@@ -42,9 +42,16 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
       shell_(shell) {
     setBackground(QStringLiteral("back1.jpg"));
 
-    // Pictures first, so that labels and buttons lie over them.
+    // Pictures first, so that labels and buttons lie over them: Image11(0)
+    // at its place, its size its picture's own, and Image4, the desk's edge
+    // under the crest and the face.
     decoration_ = addLabel(QStringLiteral("Image11"), {}, {}, 1800, 4800, 0, 0);
-    // The crest whole, beside the face and clear of the president's name.
+    addLabel(QStringLiteral("Image4"), {}, {}, 5920, 1660, 3480, 345);
+    // The crest's place departs from its documented box, 6120, -400,
+    // 1545 x 2100: there its top 400 twips would stand above the window, cut
+    // off, and its left edge under the president's name (which ends at
+    // 6135). The crest is drawn whole instead, in the part of that box on
+    // view, clear of the name and of the face.
     badge_ = addLabel(QStringLiteral("ImgClub"), {}, QStringLiteral("Το σήμα της ομάδας"), 6180, 30,
                       1470, 1635, Qt::AlignCenter);
     face_ = addLabel(QStringLiteral("Image6"), {}, QStringLiteral("Η φάτσα σου!"), 7680, 0, 1695,
@@ -294,7 +301,7 @@ void FrmTeamOwner::fillCombos() {
 }
 
 void FrmTeamOwner::refreshNextEvent() {
-    const NextEventImages due = nextEventImages(shell_.game().s);
+    const NextEventImages due = nextEventImages(shell_.game());
     command10_->setVisible(due.command10);
     // Once the career is over the season-end image has done its work.
     command12_->setVisible(due.command12 && careerEnd(shell_.game()) == CareerEnd::None);
@@ -345,6 +352,8 @@ void FrmTeamOwner::reloadPictures() {
     const QPixmap deco = loadPictureNatural(QStringLiteral("Pic/Pic30"));
     decoration_->setPixmap(deco);
     decoration_->resize(deco.isNull() ? QSize() : deco.deviceIndependentSize().toSize());
+    QLabel* desk = label(QStringLiteral("Image4"));
+    desk->setPixmap(loadPicture(QStringLiteral("Pic/Pic29.bmp"), desk->size()));
     refreshFace();
     refreshNextEvent();
 }

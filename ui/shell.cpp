@@ -11,6 +11,7 @@
 #include "audio/sound_system.h"
 #include "core/europe/draws.h"
 #include "core/setup/default_world.h"
+#include "core/setup/editor.h"
 #include "core/shell/clicks.h"
 #include "core/shell/skin.h"
 #include "ui/affairs_screens.h"
@@ -63,7 +64,7 @@ void Shell::start() {
     // loaded here, which its first words would otherwise wait for.
     QFontMetrics(title->font()).height();
     title->show();
-    cue(Cue::salsa);
+    titleLoad(game_);
     followMusicTimer();
 }
 
@@ -750,12 +751,7 @@ void Shell::redrawNow() {
 
 void Shell::startDefaultGame() {
     show(Screen::Frmwait);
-    afterWait([this] {
-        hide(Screen::frmMainW);
-        Edit(game_);
-        Graf(game_);
-        show(Screen::frmWelcome);
-    });
+    afterWait([this] { startDefaultWorld(game_); });
 }
 
 void Shell::afterWait(std::function<void()> action) {

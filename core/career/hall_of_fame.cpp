@@ -201,6 +201,11 @@ void showscore(Game& g) {
     g.host->show(Screen::frmScore);
 }
 
+void optionsScoreClick(Game& g) {
+    g.host->cue(Cue::kubi);
+    showscore(g);
+}
+
 void b56Click(Game& g) {
     g.host->cue(Cue::kubi);
     g.host->hide(Screen::frmScore);

@@ -59,6 +59,8 @@ std::filesystem::path hofKeptAsPath(const std::filesystem::path& dir);
 
 // The score screen (from the options screen) and its buttons.
 void showscore(Game& g);
+// The options screen's b8: the click, then the score so far (showscore).
+void optionsScoreClick(Game& g);
 void b56Click(Game& g); // exit
 void b63Click(Game& g); // the best scores: OnlyHof
 

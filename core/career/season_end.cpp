@@ -5,6 +5,7 @@
 #include "core/career/hall_of_fame.h"
 #include "core/career/summer_camp.h"
 #include "core/season/calendar.h"
+#include "core/season/week_cycle.h"
 #include "core/setup/default_world.h"
 #include "core/state/strength.h"
 
@@ -187,6 +188,9 @@ void Finseason(Game& g) {
 void command12Click(Game& g) {
     GameState& s = g.s;
     if (s.week != kFinishedWeek || s.Finito == 1 || g.career.end != CareerEnd::None) return;
+    // The image comes only with the newspaper's close, once Finseason has
+    // settled the season: before, the verdict would miss the title and award.
+    if (!nextEventImages(g).command12) return;
     g.host->cue(Cue::kubi);
 
     if (s.TYCha == 1 && s.Europe != 1) {

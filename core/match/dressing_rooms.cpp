@@ -26,7 +26,7 @@ void Korak(Game& g) {
     if (s.Bribe > 0 && s.OnEuroMatch == 0) {
         // The bought referee only whispers; his tolerance stays untouched.
         s.mystr += 2;
-        g.host->box(Question::BoughtRefereeWhispers, BoxIcon::Information, BoxButtons::Ok,
+        g.host->box(Question::BoughtRefereeWhispers, BoxIcon::None, BoxButtons::Ok,
                     "Ο διαιτητής ψυθιρίζει:",
                     s.vsscor < s.myscor ? "Δεν κερδίζεις;... Τι περισσότερο θες;"
                                         : "Μη φωνάζεις! Κάνω ό,τι καλύτερο μπορώ!");

@@ -231,7 +231,7 @@ void LiveMatch::halfTime() {
     // Built once: every match asks these two boxes.
     static const std::string title = kMatchTitle;
     static const std::string text = "Ημίχρονο.";
-    g_.host->box(Question::HalfTime, BoxIcon::Information, BoxButtons::Ok, title, text);
+    g_.host->box(Question::HalfTime, BoxIcon::None, BoxButtons::Ok, title, text);
 }
 
 void LiveMatch::fullTime() {
@@ -244,7 +244,11 @@ void LiveMatch::fullTime() {
     changed();
     static const std::string title = kMatchTitle;
     static const std::string text = "Τέλος του ματς.";
-    g_.host->box(Question::FullTime, BoxIcon::Information, BoxButtons::Ok, title, text);
+    g_.host->box(Question::FullTime, BoxIcon::None, BoxButtons::Ok, title, text);
+    // A departure kept on purpose: a dressing room left open at half time
+    // closes with the match, not only the goal window. Left open, its window
+    // would stand over the newspaper and the main screen, its way back to
+    // the stands leading to a match that is over.
     view_.refereeRoomShown = false;
     view_.ownRoomShown = false;
     g_.host->hide(Screen::FrmMatchday);

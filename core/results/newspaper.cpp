@@ -250,6 +250,10 @@ void openNewspaper(Game& g) {
     // Loading the window picks a fresh press photo every week.
     weekScreens(g).frontPage.photo = g.rnd->d(20);
     fillFrontPage(g, q);
+    // The main screen stays hidden until the newspaper is closed, whichever
+    // way the match was settled: a fixed match never hid it.
+    g.screens.newspaperUp = true;
+    g.host->hide(Screen::FrmTeamOwner);
     g.host->show(Screen::frmNews);
 }
 
@@ -257,6 +261,7 @@ void closeNewspaper(Game& g) {
     g.host->cue(Cue::kubi);
     g.host->hide(Screen::frmNews);
     g.host->hide(Screen::frmGoal);
+    g.screens.newspaperUp = false;
     g.host->show(Screen::FrmTeamOwner);
     seasonEndCheck(g);
     sponcor2(g);

@@ -218,9 +218,14 @@ NextEventImages nextEventImages(const GameState& s) {
     return images;
 }
 
+NextEventImages nextEventImages(const Game& g) {
+    if (g.screens.newspaperUp) return NextEventImages{.b16Enabled = false};
+    return nextEventImages(g.s);
+}
+
 void b16Click(Game& g) {
     GameState& s = g.s;
-    const NextEventImages images = nextEventImages(s);
+    const NextEventImages images = nextEventImages(g);
     if (gameOver(g) || !images.b16Enabled || images.b16Covered()) {
         return;
     }
@@ -262,8 +267,8 @@ void ProgMatches(Game& g) {
     } else {
         s.Oponents += "    Εντός έδρας";
     }
-    if (g.host->box(Question::FixtureAnnouncement, BoxIcon::Information, BoxButtons::OkCancel,
-                    s.Fixnum, s.Oponents) == BoxAnswer::Cancel) {
+    if (g.host->box(Question::FixtureAnnouncement, BoxIcon::None, BoxButtons::OkCancel, s.Fixnum,
+                    s.Oponents) == BoxAnswer::Cancel) {
         return;
     }
 

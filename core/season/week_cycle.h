@@ -46,5 +46,9 @@ bool championsLeagueWeek(int week);
 // Which images the main screen shows now. A European image stays hidden once
 // the week's European match has been played (UMPL = 1).
 NextEventImages nextEventImages(const GameState& s);
+// The images of a running game: while the newspaper is up none is there and
+// b16 takes no click, so no week, match day or season end starts before the
+// week's follow-ups have run at the newspaper's close.
+NextEventImages nextEventImages(const Game& g);
 
 } // namespace zelvoria

@@ -106,4 +106,11 @@ void acceptEditor(Game& g, const EditorModel& editor) {
     g.host->show(Screen::frmWelcome);
 }
 
+void startDefaultWorld(Game& g) {
+    g.host->hide(Screen::frmMainW);
+    Edit(g);
+    Graf(g);
+    g.host->show(Screen::frmWelcome);
+}
+
 } // namespace zelvoria

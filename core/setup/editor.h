@@ -91,4 +91,9 @@ void editorAcceptClick(Game& g);
 // the editor and the main screen hidden, the welcome screen shown.
 void acceptEditor(Game& g, const EditorModel& editor);
 
+// Starting with the default clubs, once the title's wait box is up: the
+// title hidden, the default world, the skin rebuilt (a new game wears
+// "\Button1"), the welcome screen shown.
+void startDefaultWorld(Game& g);
+
 } // namespace zelvoria

@@ -27,4 +27,19 @@ bool quitGame(Game& g) {
     return true;
 }
 
+void titleLoad(Game& g) {
+    g.host->cue(Cue::salsa);
+}
+
+void optionsMusicClick(Game& g, const std::function<void()>& toggle) {
+    kubi(g);
+    if (toggle) toggle();
+    g.host->hide(Screen::frmOptions);
+}
+
+bool optionsQuitClick(Game& g) {
+    kubi(g);
+    return quitGame(g);
+}
+
 } // namespace zelvoria

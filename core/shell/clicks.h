@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/game.h"
 
 namespace zelvoria {
@@ -27,5 +29,19 @@ void closeScreen(Game& g, Screen screen);
 // leaves; on Yes the farewell cue and box. True when the game is to end;
 // a No changes nothing.
 bool quitGame(Game& g);
+
+// The title screen as it loads: the title music, salsa.
+void titleLoad(Game& g);
+
+// The options screen frmOptions (its b8, the score, is optionsScoreClick of
+// the hall of fame). b6: the click, the music switched (the sound layer's
+// own switch, turned by the caller's toggle), the options screen hidden.
+// b9: the click, then quitGame; true when the game is to end.
+void optionsMusicClick(Game& g, const std::function<void()>& toggle);
+bool optionsQuitClick(Game& g);
+
+// The choice groups (option buttons, marks, slots) make no sound: choosing
+// a ticket price, a loan, a camp, a lawyer or a bribe, or a save slot only
+// changes the choice.
 
 } // namespace zelvoria

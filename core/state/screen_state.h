@@ -121,6 +121,9 @@ struct DisasterScreen {
 
 struct WeekScreens {
     FrontPage frontPage;
+    // frmNews is on view: the week's follow-ups (the season's settlement
+    // first) wait for its close, and the main screen stays hidden till then.
+    bool newspaperUp = false;
     AngerColour anger = AngerColour::Unset;
     Ending ending;
     FixedMatchReport fixedMatch; // the week's match, when it was fixed

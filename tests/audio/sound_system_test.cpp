@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -159,6 +161,100 @@ TEST_F(SoundSystemTest, RotationFromStoppedPlaysTheDrawnPiece) {
         EXPECT_EQ(backend.log(), expected);
         EXPECT_EQ(random.remaining(), 0u);
     }
+}
+
+// A piece the rotation draws that is missing or damaged gives way to the
+// next of the five at once, wrapping from the last to the first.
+TEST_F(SoundSystemTest, ARotationPieceThatCannotBeOpenedGivesWayToTheNext) {
+    struct Case {
+        int drawn;
+        const char* broken;
+        const char* next;
+        bool missing; // removed from the folder; otherwise there but damaged
+    };
+    const Case cases[] = {
+        {3, "music2.mid", "music3.mid", true},
+        {3, "music2.mid", "music3.mid", false},
+        {5, "music4.mid", "music0.mid", true},
+        {5, "music4.mid", "music0.mid", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.broken) + (c.missing ? " missing" : " damaged"));
+        RecordingBackend fresh;
+        SoundSystem music{fresh, random, data.path()};
+        const auto broken = data.path() / "Sound" / c.broken;
+        if (c.missing)
+            std::filesystem::remove(broken);
+        else
+            fresh.refuseOpen(c.broken);
+        fresh.setMode(Channel::Music, ChannelMode::Stopped); // the last piece ended
+        random.pushDie(c.drawn, 5);
+
+        music.musicRotationTick();
+
+        Log expected{"mode music", "close music"};
+        if (!c.missing) expected.push_back("open music " + broken.string());
+        const Log next = playing("music", c.next);
+        expected.insert(expected.end(), next.begin(), next.end());
+        EXPECT_EQ(fresh.log(), expected);
+        EXPECT_EQ(fresh.mode(Channel::Music), ChannelMode::Playing);
+        EXPECT_EQ(random.remaining(), 0u);
+        data.write(std::filesystem::path("Sound") / c.broken);
+    }
+}
+
+// A piece of music that fails to open leaves the channel holding nothing;
+// the rotation takes that as the end of a piece and goes on, tick after
+// tick, even while every piece is gone, until one can be played again.
+TEST_F(SoundSystemTest, AFailedOpenOnTheMusicChannelNeverStopsTheRotation) {
+    // A jingle that is missing cuts off the music and leaves nothing behind.
+    std::filesystem::remove(data.path() / "Sound" / "Champ.mid");
+    sound.play(Cue::music3);
+    sound.play(Cue::Champ);
+    ASSERT_EQ(backend.mode(Channel::Music), ChannelMode::NotOpen);
+    backend.clearLog();
+    random.pushDie(2, 5);
+    sound.musicRotationTick();
+    Log expected{"mode music"};
+    const Log piece = playing("music", "music1.mid");
+    expected.insert(expected.end(), piece.begin(), piece.end());
+    EXPECT_EQ(backend.log(), expected);
+
+    // Every piece gone: each tick tries all five in turn and plays nothing.
+    const char* pieces[] = {"music0.mid", "music1.mid", "music2.mid", "music3.mid", "music4.mid"};
+    for (const char* file : pieces)
+        std::filesystem::remove(data.path() / "Sound" / file);
+    backend.setMode(Channel::Music, ChannelMode::Stopped);
+    for (int tick = 0; tick < 2; ++tick) {
+        SCOPED_TRACE(tick);
+        backend.clearLog();
+        random.pushDie(4, 5);
+        sound.musicRotationTick();
+        const Log fiveCloses = {"mode music",  "close music", "close music",
+                                "close music", "close music", "close music"};
+        EXPECT_EQ(backend.log(), fiveCloses);
+        EXPECT_EQ(backend.mode(Channel::Music), ChannelMode::NotOpen);
+    }
+
+    // One piece back in its place: the next tick finds it.
+    data.write(std::filesystem::path("Sound") / "music2.mid");
+    backend.clearLog();
+    random.pushDie(1, 5);
+    sound.musicRotationTick();
+    EXPECT_EQ(backend.log().back(), "play music");
+    EXPECT_EQ(backend.mode(Channel::Music), ChannelMode::Playing);
+    EXPECT_NE(std::find(backend.log().begin(), backend.log().end(),
+                        "open music " + (data.path() / "Sound" / "music2.mid").string()),
+              backend.log().end());
+
+    // With the music switched off a failed piece starts nothing.
+    sound.toggleMusic();
+    std::filesystem::remove(data.path() / "Sound" / "TheEnd.mid");
+    sound.play(Cue::TheEnd);
+    ASSERT_EQ(backend.mode(Channel::Music), ChannelMode::NotOpen);
+    backend.clearLog();
+    EXPECT_NO_THROW(sound.musicRotationTick()); // no draw scripted
+    EXPECT_TRUE(backend.log().empty());
 }
 
 TEST_F(SoundSystemTest, MusicSwitchPausesAndRestartsWithTheTitlePiece) {

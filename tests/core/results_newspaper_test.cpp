@@ -181,9 +181,12 @@ TEST_F(ExactFixture, NewspaperDrawsTheVariantThenThePhoto) {
     openNewspaper(g);
     EXPECT_EQ(frontPage(g).headline, " ΣΥΓΧΑΡΗΤΗΡΙΑ ΣΤΟΝ ΣΚΗΝΟΘΕΤΗ!");
     EXPECT_EQ(frontPage(g).photo, 20);
-    ASSERT_EQ(host.screens.size(), 1u);
-    EXPECT_EQ(host.screens[0].screen, Screen::frmNews);
-    EXPECT_TRUE(host.screens[0].shown);
+    // The main screen goes first: it stays hidden until the newspaper closes.
+    ASSERT_EQ(host.screens.size(), 2u);
+    EXPECT_EQ(host.screens[0].screen, Screen::FrmTeamOwner);
+    EXPECT_FALSE(host.screens[0].shown);
+    EXPECT_EQ(host.screens[1].screen, Screen::frmNews);
+    EXPECT_TRUE(host.screens[1].shown);
 }
 
 TEST_F(WeekFixture, ClosingTheNewspaperChargesAPitchInvasion) {

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/career/season_end.h"
+#include "core/results/newspaper.h"
+#include "core/season/calendar.h"
 #include "core/season/week_cycle.h"
 #include "week_fixture.h"
 
@@ -341,7 +344,8 @@ TEST_F(WeekFixture, FixedMatchReportsItsSettlement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s = start;
-        s.week = 2; // away at club 3 in the first season
+        resetWeekScreens(g); // the last case's newspaper put away unread
+        s.week = 2;          // away at club 3 in the first season
         s.opon = 3;
         s.*c.flag = 1;
         g.lists.CboOrders.selected = c.position;
@@ -539,6 +543,60 @@ TEST_F(WeekFixture, CoveredOrDisabledNextEventButtonDoesNothing) {
     b16Click(g);
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_TRUE(host.cues.empty());
+}
+
+// A fixed match hides the main screen before its newspaper, as a played one
+// does; while the newspaper is up no next-event image acts, and the season
+// end comes only with the newspaper's close, settled by Finseason.
+TEST_F(WeekFixture, WhileTheNewspaperIsUpNoNextEventActs) {
+    const GameState start = s;
+    for (const int week : {13, 34}) {
+        SCOPED_TRACE(week);
+        s = start;
+        resetWeekScreens(g);
+        host.screens.clear();
+        s.week = week;
+        setOpponentOfWeek(g);
+        s.matchvic = 1;
+        s.Sponsorship = 1;
+        s.mypoints = 96;
+        host.answer(A::Ok);
+        b16Click(g);
+        ASSERT_EQ(s.week, week + 1);
+
+        const auto at = [this](Screen screen, bool shown) {
+            const auto& e = host.screens;
+            return std::find_if(e.begin(), e.end(),
+                                [&](const ScriptedHost::ScreenEvent& x) {
+                                    return x.screen == screen && x.shown == shown;
+                                }) -
+                   e.begin();
+        };
+        const auto news = at(Screen::frmNews, true);
+        ASSERT_LT(news, static_cast<std::ptrdiff_t>(host.screens.size()));
+        EXPECT_LT(at(Screen::FrmTeamOwner, false), news);
+        EXPECT_EQ(at(Screen::FrmTeamOwner, true), static_cast<std::ptrdiff_t>(host.screens.size()));
+
+        const NextEventImages up = nextEventImages(g);
+        EXPECT_FALSE(up.b16Enabled || up.b16Covered());
+        host.cues.clear();
+        host.boxes.clear();
+        b16Click(g);
+        command12Click(g);
+        EXPECT_TRUE(host.cues.empty());
+        EXPECT_TRUE(host.boxes.empty());
+        EXPECT_EQ(s.week, week + 1);
+        EXPECT_EQ(s.ChaWon, 0);
+
+        closeNewspaper(g);
+        EXPECT_TRUE(host.wasShown(Screen::FrmTeamOwner));
+        const NextEventImages down = nextEventImages(g);
+        EXPECT_EQ(down.command12, week == 34);
+        EXPECT_EQ(down.b16Enabled, week != 34);
+        // First on 99 points: the title and its award of the first season.
+        EXPECT_EQ(s.ChaWon, week == 34 ? 1 : 0);
+        EXPECT_EQ(s.Gamescore, week == 34 ? Money(501'897) : Money(0));
+    }
 }
 
 TEST_F(WeekFixture, CrowdTracksCycleAcrossMatches) {

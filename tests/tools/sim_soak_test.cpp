@@ -86,6 +86,7 @@ TEST(Soak, EveryRuleCatchesItsBreak) {
          }},
         {"fixing flags", [](Game& g) { g.s.matchdraw = 2; }},
         {"list sizes", [](Game& g) { g.lists.CboOrders.items.pop_back(); }},
+        {"list sizes", [](Game& g) { g.lists.CboOrders.selected = -1; }},
         {"list sizes", [](Game& g) { g.lists.cboTransfer.items.push_back("x"); }},
         {"list sizes", [](Game& g) { g.lists.fixtureLists[17].pop_back(); }},
         {"list sizes", [](Game& g) { g.lists.drawCaptions[3].push_back(""); }},

@@ -183,6 +183,8 @@ TEST_F(SimToolTest, NewGameThenStateAsJson) {
              "\"Κεραυνός\"]",
              "\"CboOrders\":{\"items\":[\"Πριμ νίκης!\",",
              "\"frmUefa1\":[",
+             // The new game's skin, as the game rebuilds it after the world.
+             "\"Condit\":\"\\\\Button1\"",
          }) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     }

@@ -37,11 +37,15 @@ TEST(AffairsScreens, ASetTrialIsHeldOnTheCourtScreen) {
     EXPECT_EQ(court->label(QStringLiteral("lblPC"))->toolTip(),
               QStringLiteral("Στις 3 καταδίκες καίγεσαι!"));
 
+    a.f.backend.clearLog();
     clickButton(court, QStringLiteral("option4")); // the best lawyer
     EXPECT_TRUE(court->markShownChosen(5));
     EXPECT_FALSE(court->markShownChosen(1));
     court->findChild<QRadioButton*>(QStringLiteral("Option16"))->click();
     EXPECT_EQ(trialScreen(a.game()).Bm, Currency(18'000'000));
+    // A lawyer's mark and a bribe option are choices: they make no sound.
+    for (const std::string& line : a.f.backend.log())
+        EXPECT_EQ(line.find("effects"), std::string::npos) << line;
 
     clickButton(court, QStringLiteral("b80"));
     ASSERT_TRUE(waitUntil([&] { return a.main()->isVisible(); }));

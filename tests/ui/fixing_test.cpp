@@ -21,6 +21,7 @@ namespace {
 
 const QString kOk = QStringLiteral("Εντάξει");
 const QString kYes = QStringLiteral("Ναι");
+const QString kNo = QStringLiteral("Όχι");
 
 struct Office : MainScreenFixture {
     Office() { f.shell->setMatchTickMs(1); }
@@ -101,6 +102,91 @@ TEST(Fixing, BoughtWinPlaysAsAFixedMatchWithItsNewspaper) {
         clickButton(o.f.shell->frmPlease(), QStringLiteral("b75"));
     }
     EXPECT_TRUE(waitUntil([&o] { return o.main()->isVisible(); }));
+}
+
+// After a fixed match the main screen is hidden while the newspaper is up,
+// as after a played one: neither b16 nor the season-end image can start
+// anything before the newspaper's close has run the week's follow-ups. In
+// week 34 the season is settled at that close, so a club first on 99 points
+// gets its title and award.
+TEST(Fixing, AFixedMatchHidesTheMainScreenUntilTheNewspaperCloses) {
+    for (const int week : {13, 34}) {
+        SCOPED_TRACE(week);
+        Office o;
+        GameState& s = o.s();
+        s.week = week;
+        setOpponentOfWeek(o.game());
+        s.matchvic = 1;
+        s.Money = Money(300'000'000);
+        s.Sponsorship = 1; // no sponsor's window among the follow-ups
+        s.mypoints = week == 34 ? 96 : 30;
+        o.f.shell->changed(Changes::all());
+        FrmTeamOwner* main = o.main();
+        FrmNews* news = o.f.shell->frmNews();
+
+        o.boxes.expect(o.announcement(), kOk)
+            .expect(QStringLiteral("Πρόεδρε ο αγώνας είναι στημένος και δε χρειάζεται να τον "
+                                   "παρακολουθήσεις! "),
+                    kOk);
+        clickButton(main, QStringLiteral("b16"));
+        ASSERT_TRUE(waitUntil([news] { return news->isVisible(); }));
+        ASSERT_TRUE(o.boxes.done());
+        ASSERT_EQ(s.week, week + 1);
+        EXPECT_FALSE(main->isVisible());
+
+        // Whatever still reaches the hidden screen's images starts nothing:
+        // no next week over the open newspaper, no season's verdict before
+        // the season is settled.
+        const std::string headline = frontPage(o.game()).headline;
+        const std::size_t boxesSeen = o.boxes.seen().size();
+        for (const char* image : {"b16", "command12"})
+            main->button(QString::fromLatin1(image))->click();
+        QTest::qWait(20);
+        EXPECT_EQ(o.boxes.seen().size(), boxesSeen);
+        EXPECT_EQ(s.week, week + 1);
+        EXPECT_EQ(frontPage(o.game()).headline, headline);
+        EXPECT_TRUE(news->isVisible());
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_EQ(s.ChaWon, 0);
+        EXPECT_EQ(s.Gamescore, Money(0));
+
+        news->command1()->click();
+        if (o.f.shell->frmPlease() && o.f.shell->frmPlease()->isVisible())
+            clickButton(o.f.shell->frmPlease(), QStringLiteral("b75"));
+        ASSERT_TRUE(waitUntil([main] { return main->isVisible(); }));
+        EXPECT_FALSE(news->isVisible());
+        QAbstractButton* command12 = main->button(QStringLiteral("command12"));
+        if (week != 34) {
+            EXPECT_FALSE(command12->isVisible());
+            EXPECT_TRUE(main->button(QStringLiteral("b16"))->isEnabled());
+            continue;
+        }
+
+        // The season settled at the close: first on 99 points, the title,
+        // its award and the Champions League; only now the image is there.
+        EXPECT_EQ(s.mypoints, 99);
+        EXPECT_EQ(s.Mypos, 1);
+        EXPECT_EQ(s.ChaWon, 1);
+        EXPECT_EQ(s.Europe, 1);
+        EXPECT_EQ(s.Gamescore, Money(501'897));
+        ASSERT_TRUE(command12->isVisible());
+        EXPECT_FALSE(main->button(QStringLiteral("b16"))->isEnabled());
+
+        o.boxes.clear();
+        o.boxes.expect(qs("Η ομάδα " + s.TeamNames[18] + " κερδίζει το πρωτάθλημα!"), kOk)
+            .expect(QStringLiteral("Πρόεδρε, η ομάδα μας προκρίθηκε στο Champions League"), kOk)
+            .expect(QStringLiteral("Το Σκορ σου είναι 501897"), kOk)
+            .answer(kOk)  // television money
+            .answer(kOk)  // advertising boards
+            .answer(kOk)  // the ground too poor for Europe
+            .answer(kNo); // the trainer's player
+        clickButton(main, QStringLiteral("command12"));
+        ASSERT_TRUE(waitUntil([&o] { return o.boxes.done(); }));
+        EXPECT_EQ(o.boxes.seen().at(2).title, QStringLiteral("Σκορ παιχνιδιού:"));
+        EXPECT_EQ(o.boxes.findText(QStringLiteral("Το Σκορ σου είναι 0")), nullptr);
+        EXPECT_EQ(s.Year, 2);
+        EXPECT_EQ(s.week, 1);
+    }
 }
 
 TEST(Fixing, OfferToSellOverASponsorOfferOnTheRealScreens) {

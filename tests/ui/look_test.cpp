@@ -125,14 +125,13 @@ TEST(Look, FrontPageSetsTheArticleInBodyTypeUnderAPhotoOfItsKind) {
         // The week's draw varies the photo within the kind.
         EXPECT_GT(shown.size(), 1u);
     }
-    // The headline in bold display type; the article in regular weight,
-    // ranged left like a paper's body text.
+    // The headline and the article both bold and centred.
     EXPECT_TRUE(news->label(QStringLiteral("lblFrontp"))->font().bold());
     QLabel* article = news->label(QStringLiteral("lblFrontp2"));
     EXPECT_FALSE(article->text().isEmpty());
-    EXPECT_FALSE(article->font().bold());
-    EXPECT_TRUE(article->alignment() & Qt::AlignLeft);
-    EXPECT_FALSE(article->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(article->font().bold());
+    EXPECT_TRUE(article->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(article->alignment() & Qt::AlignLeft);
     // The button wears the skin, and keeps its words.
     EXPECT_EQ(news->command1()->text(), QStringLiteral("Μμμμ..."));
     EXPECT_FALSE(news->command1()->styleSheet().isEmpty());

@@ -182,6 +182,8 @@ std::vector<RequiredFile> buildList() {
     for (const char* name : {"Pic13.bmp", "Pic15.bmp", "Pic20.bmp", "Pic21.bmp", "Pic22.bmp",
                              "Pic23.bmp", "Pic27.bmp"})
         add(std::string("Pic/") + name);
+    // The main screen's desk under the crest and the face (Image4).
+    add("Pic/Pic29.bmp");
     // The club and league editor's backdrop.
     add("Pic/PicEdit.jpg");
     for (int i = 1; i <= 20; ++i)

@@ -930,6 +930,40 @@ void drawMoney(QPainter& p, const QSizeF& size) {
     p.drawRect(QRectF(w * 0.44, h * 0.43, w * 0.12, h * 0.05));
 }
 
+// The main screen's Image4: the edge of the president's desk under his
+// crest and face, polished wood with a brass name plate.
+void drawDeskPlate(QPainter& p, const QSizeF& size) {
+    const double w = size.width(), h = size.height();
+    Rng rng("desk");
+    QLinearGradient wood(0, 0, 0, h);
+    wood.setColorAt(0, QColor(96, 56, 30));
+    wood.setColorAt(0.45, QColor(66, 36, 18));
+    wood.setColorAt(1, QColor(38, 20, 10));
+    p.fillRect(area(size), wood);
+    // The grain runs along the desk.
+    for (int k = 0; k < 14; ++k) {
+        const double y = rng.range(h * 0.08, h * 0.92);
+        p.setPen(QPen(QColor(30, 15, 8, 70 + rng.below(60)), rng.range(0.4, 1.1)));
+        p.drawLine(QPointF(0, y), QPointF(w, y + rng.range(-h * 0.06, h * 0.06)));
+    }
+    p.setPen(QPen(QColor(150, 100, 60), 1));
+    p.drawLine(QPointF(0, 0.5), QPointF(w, 0.5));
+    // The plate, screwed down in the middle.
+    const QRectF plate(w * 0.3, h * 0.16, w * 0.4, h * 0.68);
+    QLinearGradient brass(plate.topLeft(), plate.bottomRight());
+    brass.setColorAt(0, QColor(250, 225, 140));
+    brass.setColorAt(0.5, QColor(200, 160, 70));
+    brass.setColorAt(1, QColor(240, 210, 120));
+    p.setBrush(brass);
+    p.setPen(QPen(QColor(110, 80, 25), 1));
+    p.drawRoundedRect(plate, 2, 2);
+    p.setBrush(QColor(120, 90, 35));
+    for (const double x : {plate.left() + h * 0.14, plate.right() - h * 0.14})
+        p.drawEllipse(QPointF(x, plate.center().y()), h * 0.06, h * 0.06);
+    drawFitted(p, plate.adjusted(h * 0.3, 1, -h * 0.3, -1), QStringLiteral("Ο ΠΡΟΕΔΡΟΣ"),
+               font(kSerif, h * 0.5), h * 0.5, QColor(60, 40, 10));
+}
+
 void drawFans(QPainter& p, const QSizeF& size) {
     const double w = size.width(), h = size.height();
     Rng rng("fans");
@@ -1732,6 +1766,7 @@ std::vector<Picture> picFolderPictures() {
     add("Pic18.bmp", 5685, 1020, drawMasthead);
     add("Pic26.bmp", 5400, 3600, drawInformer);
     add("Pic30", 1500, 1500, drawMoney);
+    add("Pic29.bmp", 3480, 345, drawDeskPlate);
     add("pic31.bmp", 5000, 3000, drawFans);
     add("Pic13.bmp", 4500, 3000, drawProfessions);
     add("Pic15.bmp", 1905, 1410, drawGoal);

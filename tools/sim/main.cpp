@@ -14,6 +14,7 @@
 #include "core/host.h"
 #include "core/random.h"
 #include "core/setup/default_world.h"
+#include "core/setup/editor.h"
 #include "core/setup/new_game.h"
 #include "core/shell/save_load.h"
 #include "core/state/save_file.h"
@@ -206,7 +207,8 @@ int newGame(const Options& o) {
     SeededRandom rnd(o.seed.value_or(kDefaultSeed));
     NullHost host;
     Game g(rnd, host);
-    Edit(g);
+    // The game's own start: the default world and its skin, "\Button1".
+    startDefaultWorld(g);
     acceptWelcome(g, WelcomeChoice{}, o.name.value_or(""));
     if (auto err = saveToFile(g, *o.save)) {
         std::cerr << "zelvoria-sim: " << *o.save << ": " << *err << '\n';
@@ -217,13 +219,13 @@ int newGame(const Options& o) {
 
 int state(const Options& o) {
     if (!o.load) return usageError("state needs --load FILE");
-    // The game in memory that the load replaces: a new default game, which
-    // supplies what a save file does not hold (the clubs' strengths, the
-    // orders list).
+    // The game in memory that the load replaces: a new default game as the
+    // game starts one, which supplies what a save file does not hold (the
+    // clubs' strengths, the orders list, the skin folder of its stadium).
     SeededRandom rnd(kDefaultSeed);
     NullHost host;
     Game g(rnd, host);
-    Edit(g);
+    startDefaultWorld(g);
     // The game's own load: the file read, the record and lists rebuilt,
     // then the skin rebuilt.
     if (auto err = loadAndRebuild(g, *o.load)) {

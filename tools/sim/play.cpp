@@ -20,6 +20,7 @@
 #include "core/season/calendar.h"
 #include "core/season/week_cycle.h"
 #include "core/setup/default_world.h"
+#include "core/setup/editor.h"
 #include "core/setup/new_game.h"
 #include "core/shell/next_event.h"
 #include "core/shell/save_load.h"
@@ -391,7 +392,7 @@ std::optional<TrialReport> playTrial(Game& g, PolicyHost& host) {
 }
 
 NewGames::NewGames() : world_(noDraws_, nobody_), kept_(noDraws_, nobody_) {
-    Edit(world_);
+    startDefaultWorld(world_);
 }
 
 Game& NewGames::fresh(Random& rnd, Host& host) {

@@ -35,8 +35,11 @@ constexpr std::array<const char*, 9> kBadGifts = {
 
 // The builder keeps this many weeks of the week's bills in the bank.
 constexpr std::int64_t kReserveWeeks = 6;
-// The orders list's win bonus and what a win with it costs.
+// The orders list's win bonus and what a win with it costs; the new game's
+// order, no bonus, when it cannot be paid (the game's list always holds a
+// choice: European match days read it too).
 constexpr int kWinBonusOrder = 0;
+constexpr int kNoBonusOrder = 1;
 constexpr Currency kBuilderWinBonus = Currency(7'000'000);
 // Morale from which the players want no extra money.
 constexpr int kMoraleWanted = kMohiMoraleCeiling;
@@ -617,8 +620,8 @@ void PolicyHost::buildWeek(Game& g) {
     }
     for (int deal = 0; deal < 2 * kSquadSize && strengthenSquad(g); ++deal) {
     }
-    // The win bonus when the money left covers it, the default orders else.
-    g.lists.CboOrders.selected = affordable(s, kBuilderWinBonus) ? kWinBonusOrder : -1;
+    // The win bonus when the money left covers it, no bonus else.
+    g.lists.CboOrders.selected = affordable(s, kBuilderWinBonus) ? kWinBonusOrder : kNoBonusOrder;
 }
 
 bool PolicyHost::upgradeTrainer(Game& g) {

@@ -209,6 +209,10 @@ std::optional<std::string> listSizes(const Game& g, const SoakMemory&, std::stri
     }
     if (l.CboOrders.items.size() != kOrders)
         return wrong("CboOrders", l.CboOrders.items.size(), kOrders);
+    // The game's list always holds a choice; with none the orders read 0,
+    // which the week and the European match days never meet in the game.
+    if (l.CboOrders.selected < 0 || l.CboOrders.selected >= static_cast<int>(kOrders))
+        return "CboOrders has no order chosen (" + text(l.CboOrders.selected) + ")";
     if (l.CboCall.items.size() != kPhoneList)
         return wrong("CboCall", l.CboCall.items.size(), kPhoneList);
     if (s.LTNAM < 0 || s.LTNAM > kMaxTransferList) return "LTNAM " + text(s.LTNAM);
