@@ -16,9 +16,11 @@
 #include <variant>
 #include <vector>
 
+#include "core/europe/draws.h"
 #include "core/paths.h"
 #include "core/season/calendar.h"
 #include "core/season/league.h"
+#include "core/state/load_checks.h"
 #include "core/state/save_table.h"
 
 namespace zelvoria {
@@ -405,6 +407,9 @@ std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
     GameState s = g.s;
     for (const FieldRef& f : saveTable(s))
         r.get(f);
+    // A count or an index the game never writes would size the lists read
+    // below, or a loop or a table of the rules later: the file is damaged.
+    if (!r.ok || impossibleCount(s)) return std::string(kSaveFileCorrupt);
     std::string trainerText;
     r.getValue(trainerText);
     std::vector<std::string> squad = r.texts(kSquadSize);
@@ -457,6 +462,7 @@ std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
     refreshGroupTable(st);
     if (st.ChaWon > 1) st.Eneref = 1;
     setOpponentOfWeek(g);
+    restoreFirstStageTie(g);
     if (st.week == 1) st.Mypos = 6;
     g.host->changed(Changes::all());
     return std::nullopt;
