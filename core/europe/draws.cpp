@@ -4,6 +4,7 @@
 
 #include "core/europe/european_table.h"
 #include "core/money.h"
+#include "core/shell/clicks.h"
 #include "core/state/save_file.h"
 
 namespace zelvoria {
@@ -196,6 +197,7 @@ void b8Click(Game& g) {
 
 void ScoutFun(Game& g) {
     GameState& s = g.s;
+    kubi(g);
     if (g.host->box(Question::SpyOffer, BoxIcon::Question, BoxButtons::YesNo, kSpyTitle,
                     "Αυτό θα σου στοιχίσει 5.000.000.") != BoxAnswer::Yes) {
         return;
