@@ -148,6 +148,11 @@ Screen drawScreen(int stage) {
     }
 }
 
+// The title follows the competition and the stage each time a screen is
+// shown: the Champions League's knockout stages (3 to the final) carry its
+// name, every UEFA cup stage the cup's. A title set once to "Champions
+// League" and left so would still stand over a later season's UEFA cup
+// draw on the same screen.
 std::string drawScreenTitle(const GameState& s, int stage) {
     if (s.Europe == 1 && stage >= 3) return "Champions League";
     return stage == 2 ? "Κύπελλο ΟΥΕΦΑ" : "Κύπελλο UEFA";
