@@ -103,16 +103,6 @@ void UefaT5(Game& g) {
     g.host->show(Screen::frmUefa5);
 }
 
-void restoreFirstStageTie(Game& g) {
-    const GameState& s = g.s;
-    if (s.week != 35 || s.Europe != 2 || s.Eurolist != 16 || s.Oponstay.empty()) return;
-    auto& labels = g.lists.drawCaptions[1];
-    labels.assign(static_cast<std::size_t>(kDrawCaptionCount[1]), "");
-    const int half = kDrawCaptionCount[1] / 2; // 16 ties
-    labels[1] = s.TeamNames[kOwnClub];
-    labels[static_cast<std::size_t>(half + 1)] = s.Oponstay;
-}
-
 void Eurodraw(Game& g) {
     GameState& s = g.s;
     if (s.Europe == 0) return;

@@ -27,13 +27,6 @@ void UefaT5(Game& g);
 // the week; nothing out of Europe.
 void Eurodraw(Game& g);
 
-// After a load in the finished season (week 35) of a club bound for the UEFA
-// cup: the first stage has been drawn, but a file of that week keeps the
-// final's captions, not the first stage's. The own club's tie is put back on
-// the first stage's screen from the stored opponent, so the screen and the
-// spy name the real one; the other ties are not in the file and stay blank.
-void restoreFirstStageTie(Game& g);
-
 // The screen of a stage and back.
 Screen drawScreen(int stage);
 // Label1 of a draw screen: the competition's title.
