@@ -205,6 +205,7 @@ constexpr int kTextLeft = 4920;
 constexpr int kTextWidth = 3840;
 constexpr int kTitleTop = kBand + 240;
 constexpr int kTitleHeight = 1200;
+constexpr int kTitleGap = 60;
 constexpr int kTextTop = kBand + 1560;
 constexpr int kTextHeight = 2000;
 constexpr int kButtonTop = 5040;
@@ -247,21 +248,28 @@ void FrmDisaster::open() {
     const int shown = static_cast<int>(d.picture); // 0 none, 1..4 the pictures
     for (int i = 0; i < 4; ++i)
         pictures_[static_cast<std::size_t>(i)]->setVisible(i + 1 == shown);
-    // Each disaster starts from the designed layout.
-    place(lblTitle_, kTextLeft, kTitleTop, kTextWidth,
-          d.titleHeight ? d.titleHeight : kTitleHeight);
-    lblTitle_->setFont(gameFont(d.titlePoints ? d.titlePoints : 13.5));
-    lblTitle_->setText(qs(d.lblTitle));
-    // The text starts where the disaster puts it, and never under the title
-    // or lower than the room above the button allows.
-    const int titleText = lblTitle_->heightForWidth(lblTitle_->width());
-    const int titleBottom = lblTitle_->y() + (lblTitle_->height() + titleText) / 2;
-    const int top = std::max(tw(d.textTop ? kBand + d.textTop : kTextTop), titleBottom + tw(60));
+    // Each disaster starts from the designed layout. The text stands at the
+    // top the disaster gives it and grows downward only, down to the room
+    // above the button.
+    const int textTop = d.textTop ? d.textTop : kTextTop;
     lblText_->setFont(gameFont(d.textPoints ? d.textPoints : 9.75, false));
     lblText_->setText(qs(d.lblText));
+    const int top = tw(textTop);
     lblText_->setGeometry(
         tw(kTextLeft), top, tw(kTextWidth),
         std::max(tw(d.textHeight ? d.textHeight : kTextHeight), tw(kButtonTop - 60) - top));
+    // The title takes its height above the text, below the backdrop's
+    // heading band, and its type shrinks where its lines would not fit.
+    const int titleHeight = d.titleHeight ? d.titleHeight : kTitleHeight;
+    const int titleTop = std::max(kBand, textTop - kTitleGap - titleHeight);
+    place(lblTitle_, kTextLeft, titleTop, kTextWidth, textTop - kTitleGap - titleTop);
+    double points = d.titlePoints ? d.titlePoints : 13.5;
+    lblTitle_->setText(qs(d.lblTitle));
+    lblTitle_->setFont(gameFont(points));
+    while (points > 8 && lblTitle_->heightForWidth(lblTitle_->width()) > lblTitle_->height()) {
+        points -= 0.5;
+        lblTitle_->setFont(gameFont(points));
+    }
     show();
     raise();
     activateWindow();

@@ -72,7 +72,7 @@ void FrmPrepar::open() {
 
 void FrmPrepar::refresh() {
     const PreparScreen& p = preparScreen(shell_.game());
-    // After a summer without a camp no option is on.
+    // The option last clicked stays on, through a summer without a camp too.
     group_->setExclusive(false);
     for (int k = 1; k <= 4; ++k)
         option(k)->setChecked(k == p.option);

@@ -663,9 +663,14 @@ BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::stri
     }
     // A box never opens over labels that are behind the record.
     redrawNow();
-    // The match clock stands still while a box of the match is open.
-    if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->followClock();
-    return askBox(QApplication::activeWindow(), &icon, buttons, qs(title), qs(text));
+    // The match clock stands still while a box is open: a box of the match,
+    // or one of a European match day's boxes over the screen before kick-off.
+    auto* match = builtAs<FrmMatchday>(Screen::FrmMatchday);
+    if (match) match->clock().stop();
+    const BoxAnswer answer =
+        askBox(QApplication::activeWindow(), &icon, buttons, qs(title), qs(text));
+    if (match) match->followClock();
+    return answer;
 }
 
 void Shell::show(Screen s) {

@@ -63,25 +63,36 @@ void receive(Game& g, Currency amount) {
     g.host->changed(Change::Money);
 }
 
-// The checks every call goes through, after the dial tone. The number of
-// the club called, or 0 when the call ends here.
+// Before the first match of a season, and after its last one: the season's
+// next match is not yet the one a call or a referee could fix.
+bool noMatchToFix(const GameState& s) {
+    return s.week == 1 || s.week > 34;
+}
+
+// The too-early refusal; the win's call has its own wording and title.
+void tooEarly(Game& g, FixKind kind, const std::string& title) {
+    if (kind == FixKind::Win) {
+        error(g, Question::FixTooEarly, "Στήσιμο αγώνα;",
+              "Είναι πολύ νωρίς για να στήσεις αγώνα. Δοκίμασε ξανά την επόμενη εβδομάδα.");
+    } else {
+        error(g, Question::FixTooEarly, title,
+              "Είναι πολύ νωρίς για να στήσεις έναν αγώνα. Δοκίμασε ξανά την επόμενη "
+              "εβδομάδα.");
+    }
+}
+
+// The checks every call goes through, after the dial tone (a call's first
+// sound, in place of the click). The number of the club called, or 0 when
+// the call ends here.
 int commonChecks(Game& g, FixKind kind) {
     GameState& s = g.s;
-    kubi(g);
     g.host->cue(Cue::cadran);
     if (matchFixed(s)) {
         error(g, Question::FixAlreadyFixed, kFixTitle, "Ο αγώνας έχει στηθεί ήδη!");
         return 0;
     }
-    if (s.week == 1) {
-        if (kind == FixKind::Win) {
-            error(g, Question::FixTooEarly, "Στήσιμο αγώνα;",
-                  "Είναι πολύ νωρίς για να στήσεις αγώνα. Δοκίμασε ξανά την επόμενη εβδομάδα.");
-        } else {
-            error(g, Question::FixTooEarly, kFixTitle,
-                  "Είναι πολύ νωρίς για να στήσεις έναν αγώνα. Δοκίμασε ξανά την επόμενη "
-                  "εβδομάδα.");
-        }
+    if (noMatchToFix(s)) {
+        tooEarly(g, kind, kFixTitle);
         return 0;
     }
     const ComboList& call = g.lists.CboCall;
@@ -248,8 +259,14 @@ bool b14Click(Game& g) {
 
 bool b6Click(Game& g) {
     GameState& s = g.s;
-    kubi(g);
+    // The approach's own sound, in place of the click.
     g.host->cue(Cue::Koraki);
+    // After the season's last match there is no referee to pay until the
+    // next season's second week.
+    if (s.week > 34) {
+        tooEarly(g, FixKind::Draw, kRefereeTitle);
+        return false;
+    }
     if (s.Bribe == 1) {
         g.host->box(Question::BribeAlreadyPaid, BoxIcon::Warning, BoxButtons::Ok, kRefereeTitle,
                     "Ηρέμησε. Έχω τα λεφτά και θα κάνω τη 'δουλειά' μου!");

@@ -92,11 +92,8 @@ void command10Click(Game& g) {
     g.host->cue(Cue::kubi);
     s.Fansap = static_cast<int>(std::lround(10.0 * s.Easy + 180.0 - 10.0 * s.Mypos));
     TrialScreen& t = g.screens.trial;
-    // A new court: no lawyer chosen yet, whatever the last trial had.
-    t.lawyer = 0;
-    t.Hl = 0;
-    t.Hlm = 0;
-    t.TM = 0;
+    // The screen keeps the lawyer of the last trial (his mark, strength and
+    // fee); only the bribes start again from 16.000.000.
     fillTrialLabels(g);
     chooseBribe(g, kDefaultBribe);
     t.lawyersEnabled = s.Personal != kSelfDefenceIncome;

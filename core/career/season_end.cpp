@@ -239,6 +239,14 @@ void Finseason2(Game& g) {
     GameState& s = g.s;
     s.TYUefa = 0;
     s.TYCha = 0;
+    // A deal struck after the last match (a saved game may hold one) was
+    // about a match that is never played: the new season starts clean.
+    s.matchvic = 0;
+    s.matchdraw = 0;
+    s.matchloose = 0;
+    s.Bribe = 0;
+    s.bribeattemp = 0;
+    s.special = 0;
     SeasonEndReport& report = g.career.lastSeason;
     report = SeasonEndReport{};
     report.Year = s.Year;

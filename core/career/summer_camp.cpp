@@ -52,7 +52,7 @@ void b73Click(Game& g) {
 void b72Click(Game& g) {
     g.host->cue(Cue::kubi);
     PreparScreen& p = g.career.prepar;
-    p.option = 0;
+    // No camp this summer; the option last clicked stays checked.
     p.expen = 0;
     p.prep = 0;
     PreparetionFun(g, p.expen, p.prep);

@@ -35,8 +35,9 @@ bool sponsorWeek(int week) {
 
 void sponcor2(Game& g) {
     GameState& s = g.s;
+    // An offer not yet answered stays on its window until b76 or b77; a new
+    // offer only replaces its amount.
     s.SponFa = 0;
-    g.host->hide(Screen::frmSponsor);
     if (s.week == 35) return;
     const Currency b = Currency(g.rnd->d(10) * kMillion);
     if (s.Sponsorship != 0 || !sponsorWeek(s.week)) return;

@@ -156,8 +156,7 @@ void command16Click(Game& g) {
         return;
     }
     if (fixture) otherGroupMatch(g, fixture->first, fixture->second);
-    s.OnEuroMatch = s.week <= kLastGroupWeek ? 2 : 1;
-    if (s.week > 32) s.Eurohome = kFinal;
+    openMatchScreen(g, s.week <= kLastGroupWeek ? 2 : 1);
 
     if (s.Eurohome == 1) {
         europeanHomeGate(g, 1500);
@@ -206,7 +205,7 @@ void ChamLe(Game& g) {
     refreshGroupTable(s);
 
     g.host->show(Screen::FrmTeamOwner);
-    endEuropeanMatch(g, false, PowerRounding::Truncate);
+    endEuropeanMatch(g, false);
 
     if (s.Leg >= 6) {
         g.host->hide(Screen::frmCl);

@@ -4,6 +4,7 @@
 
 #include "core/europe/european_table.h"
 #include "core/money.h"
+#include "core/shell/clicks.h"
 #include "core/state/save_file.h"
 
 namespace zelvoria {
@@ -137,6 +138,11 @@ Screen drawScreen(int stage) {
     }
 }
 
+// The title follows the competition and the stage each time a screen is
+// shown: the Champions League's knockout stages (3 to the final) carry its
+// name, every UEFA cup stage the cup's. A title set once to "Champions
+// League" and left so would still stand over a later season's UEFA cup
+// draw on the same screen.
 std::string drawScreenTitle(const GameState& s, int stage) {
     if (s.Europe == 1 && stage >= 3) return "Champions League";
     return stage == 2 ? "Κύπελλο ΟΥΕΦΑ" : "Κύπελλο UEFA";
@@ -186,6 +192,7 @@ void b8Click(Game& g) {
 
 void ScoutFun(Game& g) {
     GameState& s = g.s;
+    kubi(g);
     if (g.host->box(Question::SpyOffer, BoxIcon::Question, BoxButtons::YesNo, kSpyTitle,
                     "Αυτό θα σου στοιχίσει 5.000.000.") != BoxAnswer::Yes) {
         return;

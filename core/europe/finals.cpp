@@ -80,7 +80,7 @@ void Euronoc2(Game& g) {
     s.Euroaway = 0;
 
     s.Europe = 0;
-    endEuropeanMatch(g, false, PowerRounding::Truncate);
+    endEuropeanMatch(g, false);
 }
 
 } // namespace zelvoria

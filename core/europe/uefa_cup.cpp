@@ -57,7 +57,8 @@ void europeanHomeGate(Game& g, int spread) {
     if (s.Tickets < Money(0)) s.Tickets = 0;
     s.Yan = s.Tickets * s.Tprice;
     s.Money += s.Yan;
-    g.host->changed(Change::Money);
+    // The match screen, already up, shows the crowd and the takings.
+    g.host->changed(Change::Money | Change::Match);
     televisionMoney(g);
 }
 
@@ -66,7 +67,17 @@ void journey(Game& g) {
     g.host->box(Question::EuropeanTravelCost, BoxIcon::Information, BoxButtons::Ok,
                 "Κόστος αποστολής στο εξωτερικό:", "5.000.000 αφαιρέθηκαν από τον λογαριασμό σου!");
     s.Money -= kTravelCost;
-    g.host->changed(Change::Money);
+    g.host->changed(Change::Money | Change::Match);
+}
+
+void openMatchScreen(Game& g, int onEuroMatch) {
+    GameState& s = g.s;
+    s.OnEuroMatch = onEuroMatch;
+    // The screen comes up before the gate and the journey are settled: their
+    // boxes stand over it, and its rows follow the leg as it stood until now
+    // (a final is marked only after).
+    g.host->show(Screen::FrmMatchday);
+    if (s.week > 32) s.Eurohome = kFinal;
 }
 
 void kickOff(Game& g, Money winBonus, int bonusMoraleCost) {
@@ -85,7 +96,6 @@ void kickOff(Game& g, Money winBonus, int bonusMoraleCost) {
     if (s.Euroaway == 1) s.str += 10;
 
     g.host->changed(Change::Money | Change::Morale | Change::NextEvent | Change::Match);
-    g.host->show(Screen::FrmMatchday);
 }
 
 namespace {
@@ -131,8 +141,7 @@ void command13Click(Game& g) {
                     s.TeamNames[kOwnClub] + " - " + s.Oponstay) == BoxAnswer::Cancel) {
         return;
     }
-    s.OnEuroMatch = 1;
-    if (s.week > 32) s.Eurohome = kFinal;
+    openMatchScreen(g, 1);
 
     if (s.Eurohome == 1) {
         europeanHomeGate(g, 150);
@@ -200,10 +209,10 @@ void Euronoc(Game& g) {
     }
 
     g.host->show(Screen::FrmTeamOwner);
-    endEuropeanMatch(g, true, PowerRounding::Nearest);
+    endEuropeanMatch(g, true);
 }
 
-void endEuropeanMatch(Game& g, bool clearLuck, PowerRounding rounding) {
+void endEuropeanMatch(Game& g, bool clearLuck) {
     GameState& s = g.s;
     s.vsscor = 0;
     s.myscor = 0;
@@ -217,7 +226,7 @@ void endEuropeanMatch(Game& g, bool clearLuck, PowerRounding rounding) {
     s.BH = 0;
     s.OnEuroMatch = 0;
     s.refpol = 8;
-    applyStrengthRule(s, rounding);
+    applyStrengthRule(s, PowerRounding::Nearest);
     s.mystr = s.totpower;
     g.host->changed(Change::Money | Change::Morale | Change::Power | Change::NextEvent |
                     Change::Badge);

@@ -62,6 +62,7 @@ const MatchView& LiveMatch::view() const {
             view_.lblfr4.clear();
         }
     }
+    if (minute_ == 0 && g_.s.OnEuroMatch > 0) readEuropeanGate();
     if (gateStale_) {
         gateStale_ = false;
         switch (gate_) {
@@ -110,23 +111,33 @@ void LiveMatch::load() {
             gate_ = Gate::Home;
         }
     } else {
+        // The own row is on top when the leg at home is the one coming up as
+        // the screen opens (a final's 10 is set only after).
         view_.ownRowOnTop = s.Eurohome == 1;
-        // A European home leg shows its gate; a final its fixed crowd and takings.
-        if (s.Eurohome == 1) {
-            gate_ = Gate::Home;
-        } else if (s.Eurohome == 10) {
-            gate_ = Gate::Final;
-        }
     }
     if (gate_ == Gate::Home) {
         gateTickets_ = s.Tickets;
         gateIncome_ = s.Yan;
     }
+    if (s.OnEuroMatch > 0) readEuropeanGate();
 
     out_ = g_.rnd->d(10);
     markMinutes();
     phase_ = Phase::Playing;
     changed();
+}
+
+void LiveMatch::readEuropeanGate() const {
+    // A European home leg shows its gate; a final its fixed crowd and takings.
+    const GameState& s = g_.s;
+    const Gate gate = s.Eurohome == 1 ? Gate::Home : (s.Eurohome == 10 ? Gate::Final : Gate::Away);
+    const Currency tickets = gate == Gate::Home ? s.Tickets : Currency(0);
+    const Currency income = gate == Gate::Home ? s.Yan : Currency(0);
+    if (gate == gate_ && tickets == gateTickets_ && income == gateIncome_) return;
+    gate_ = gate;
+    gateTickets_ = tickets;
+    gateIncome_ = income;
+    gateStale_ = true;
 }
 
 void LiveMatch::markMinutes() {

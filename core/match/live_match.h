@@ -148,12 +148,15 @@ class LiveMatch {
     mutable MatchView view_;
     mutable bool numbersStale_ = false;
     // The gate the opening of the match shows: none (an away match), the
-    // crowd and takings of a home match, or a final's fixed figures.
+    // crowd and takings of a home match, or a final's fixed figures. A
+    // European match day settles its gate after its screen has come up, so
+    // until the first minute a European gate is read from the record.
     enum class Gate { Away, Home, Final };
-    Gate gate_ = Gate::Away;
-    Currency gateTickets_;
-    Currency gateIncome_;
+    mutable Gate gate_ = Gate::Away;
+    mutable Currency gateTickets_;
+    mutable Currency gateIncome_;
     mutable bool gateStale_ = false;
+    void readEuropeanGate() const;
     bool scoresShown_ = false;
     int shownVsscor_ = 0;
     int shownMyscor_ = 0;

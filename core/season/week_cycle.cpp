@@ -257,6 +257,8 @@ void ProgMatches(Game& g) {
     GameState& s = g.s;
 
     s.Awayaway = 0;
+    // An offer to sell left unanswered is over: the week goes on without it.
+    g.host->hide(Screen::frmPlease);
     s.Motherfucker = s.TeamPower[s.opon];
 
     writeFixtureTitle(s.Fixnum, s.week);

@@ -19,6 +19,7 @@
 #include "core/paths.h"
 #include "core/season/calendar.h"
 #include "core/season/league.h"
+#include "core/state/load_checks.h"
 #include "core/state/save_table.h"
 
 namespace zelvoria {
@@ -309,6 +310,20 @@ ReadStatus readWholeFile(const fs::path& file, std::string& out) {
     return ReadStatus::Ok;
 }
 
+// After a load in the finished season (week 35) of a club bound for the UEFA
+// cup: the first stage has been drawn, but a file of that week keeps the
+// final's captions, not the first stage's. The own club's tie is put back on
+// the first stage's screen from the stored opponent, so the screen and the
+// spy name the real one; the other ties are not in the file and stay blank.
+void restoreFirstStageTie(const GameState& s, Lists& l) {
+    if (s.week != 35 || s.Europe != 2 || s.Eurolist != 16 || s.Oponstay.empty()) return;
+    auto& labels = l.drawCaptions[1];
+    labels.assign(static_cast<std::size_t>(kDrawCaptionCount[1]), "");
+    const int half = kDrawCaptionCount[1] / 2; // 16 ties
+    labels[1] = s.TeamNames[kOwnClub];
+    labels[static_cast<std::size_t>(half + 1)] = s.Oponstay;
+}
+
 void selectLast(ComboList& list, int read) {
     const int n = std::min(read, static_cast<int>(list.items.size()));
     list.selected = n > 0 ? n - 1 : -1;
@@ -405,6 +420,9 @@ std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
     GameState s = g.s;
     for (const FieldRef& f : saveTable(s))
         r.get(f);
+    // A count or an index the game never writes would size the lists read
+    // below, or a loop or a table of the rules later: the file is damaged.
+    if (!r.ok || impossibleCount(s)) return std::string(kSaveFileCorrupt);
     std::string trainerText;
     r.getValue(trainerText);
     std::vector<std::string> squad = r.texts(kSquadSize);
@@ -457,6 +475,7 @@ std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
     refreshGroupTable(st);
     if (st.ChaWon > 1) st.Eneref = 1;
     setOpponentOfWeek(g);
+    restoreFirstStageTie(st, l);
     if (st.week == 1) st.Mypos = 6;
     g.host->changed(Changes::all());
     return std::nullopt;

@@ -37,7 +37,9 @@ struct FixingFixture : ExactFixture {
 
 const std::function<bool(Game&)> kCalls[] = {b12Click, b13Click, b14Click};
 
-TEST_F(FixingFixture, EveryCallInWeekOneIsTooEarly) {
+// Before the season's first match and after its last one every call is too
+// early; a call sounds its dial tone, not the click.
+TEST_F(FixingFixture, EveryCallInWeekOneOrAfterTheLastMatchIsTooEarly) {
     struct Case {
         int button; // index into kCalls
         const char* title;
@@ -53,22 +55,39 @@ TEST_F(FixingFixture, EveryCallInWeekOneIsTooEarly) {
     };
     for (const Case& c : cases) {
         // Whatever club is chosen: the opponent, another club, none at all.
-        for (int chosen : {s.opon - 1, 0, -1}) {
-            SCOPED_TRACE(testing::Message() << "button " << c.button << " chosen " << chosen);
-            clearRecords();
-            s.week = 1;
-            g.lists.CboCall.selected = chosen;
-            EXPECT_FALSE(kCalls[c.button](g));
-            ASSERT_EQ(host.boxes.size(), 1u);
-            EXPECT_EQ(host.boxes[0].id, Question::FixTooEarly);
-            EXPECT_EQ(host.boxes[0].icon, BoxIcon::Critical);
-            EXPECT_EQ(host.boxes[0].title, c.title);
-            EXPECT_EQ(host.boxes[0].text, c.text);
-            EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::kubi, Cue::cadran}));
-            EXPECT_EQ(s.Money, Currency(200 * M));
-            EXPECT_FALSE(fixedAtAll());
-        }
+        for (int week : {1, 35})
+            for (int chosen : {s.opon - 1, 0, -1}) {
+                SCOPED_TRACE(testing::Message()
+                             << "button " << c.button << " week " << week << " chosen " << chosen);
+                clearRecords();
+                s.week = week;
+                g.lists.CboCall.selected = chosen;
+                EXPECT_FALSE(kCalls[c.button](g));
+                ASSERT_EQ(host.boxes.size(), 1u);
+                EXPECT_EQ(host.boxes[0].id, Question::FixTooEarly);
+                EXPECT_EQ(host.boxes[0].icon, BoxIcon::Critical);
+                EXPECT_EQ(host.boxes[0].title, c.title);
+                EXPECT_EQ(host.boxes[0].text, c.text);
+                EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::cadran}));
+                EXPECT_EQ(s.Money, Currency(200 * M));
+                EXPECT_FALSE(fixedAtAll());
+            }
     }
+}
+
+// After the season's last match the referee cannot be paid either: the
+// approach's own sound, the too-early refusal, nothing paid or reported.
+TEST_F(FixingFixture, RefereeAfterTheLastMatchIsTooEarly) {
+    s.week = 35;
+    EXPECT_FALSE(b6Click(g));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].id, Question::FixTooEarly);
+    EXPECT_EQ(host.boxes[0].title, "Ο διαιτητής λέει:");
+    EXPECT_EQ(host.boxes[0].text,
+              "Είναι πολύ νωρίς για να στήσεις έναν αγώνα. Δοκίμασε ξανά την επόμενη εβδομάδα.");
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::Koraki}));
+    EXPECT_EQ(s.Money, Currency(200 * M));
+    EXPECT_EQ(s.Bribe + s.bribeattemp + s.police, 0);
 }
 
 TEST_F(FixingFixture, CallingAClubThatIsNotTheNextOpponent) {

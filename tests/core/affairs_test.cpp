@@ -70,6 +70,8 @@ TEST_F(CourtFixture, TheDrawAgainstTheDefenceAndTheFans) {
     };
     for (const VerdictCase& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each row is the career's first trial: no lawyer chosen before.
+        g.screens.trial = TrialScreen{};
         s.Trial = s.week;
         s.Convictions = 0;
         s.Fine = 0;
@@ -110,6 +112,28 @@ TEST_F(CourtFixture, TheCourtOpensWithSixteenMillionAndNoLawyer) {
     EXPECT_TRUE(t.lawyersEnabled);
     EXPECT_EQ(t.Label4, "114");
     EXPECT_EQ(t.lblMon, "100000000");
+}
+
+// The court keeps the lawyer of the last trial, his mark, strength and fee,
+// while it is away; only the bribes start again from 16.000.000.
+TEST_F(CourtFixture, ASecondTrialOpensWithTheLawyerOfTheFirst) {
+    hold(4, 3, 1); // 80 for 5.000.000 and 6.000.000 in bribes: not guilty
+    ASSERT_EQ(s.Conv, 0);
+    s.week = 20;
+    s.Trial = 20;
+    command10Click(g);
+    const TrialScreen& t = trialScreen(g);
+    EXPECT_EQ(t.lawyer, 4);
+    EXPECT_EQ(t.Hl, 80);
+    EXPECT_EQ(t.Hlm, Currency(5'000'000));
+    EXPECT_EQ(t.bribe, 8);
+    EXPECT_EQ(t.Bm, Currency(16'000'000));
+    const Currency before = s.Money;
+    rnd.pushDie(1, 3000);
+    b80Click(g);
+    EXPECT_EQ(lastTrial(g).lawyer, 80);
+    EXPECT_EQ(lastTrial(g).fee, Currency(5'000'000));
+    EXPECT_EQ(s.Money, before - Currency(21'000'000));
 }
 
 TEST_F(CourtFixture, NoCourtOutsideTheTrialWeek) {

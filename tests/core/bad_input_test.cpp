@@ -80,6 +80,86 @@ TEST_F(BadInput, SlotCutAnywhereIsRefusedAndChangesNothing) {
     EXPECT_TRUE(host.changes.empty());
 }
 
+// A slot whose counts or indices the game never writes: a list count or a
+// pool size that would carry the rules past their tables (a pool of 64 clubs
+// drawn at the season's end), a week no click continues from, a row, a club,
+// a group or a face that does not exist. Each file is whole and well formed,
+// its lists as long as its counts say, and each is refused as damaged with
+// the game in memory untouched; the counts at the edge of what the game
+// writes still load.
+TEST_F(BadInput, ImpossibleCountsAreRefusedAndChangeNothing) {
+    using S = GameState;
+    struct Case {
+        const char* field;
+        int& (*at)(S&);
+        int value;
+        bool loads;
+    };
+    auto Eurolist = [](S& s) -> int& { return s.Eurolist; };
+    auto LTNAM = [](S& s) -> int& { return s.LTNAM; };
+    auto LCNAM = [](S& s) -> int& { return s.LCNAM; };
+    auto Leg = [](S& s) -> int& { return s.Leg; };
+    auto Eurokase = [](S& s) -> int& { return s.Eurokase; };
+    auto Players = [](S& s) -> int& { return s.Players; };
+    auto week = [](S& s) -> int& { return s.week; };
+    auto Year = [](S& s) -> int& { return s.Year; };
+    auto opon = [](S& s) -> int& { return s.opon; };
+    auto Mypos = [](S& s) -> int& { return s.Mypos; };
+    auto TeamPos7 = [](S& s) -> int& { return s.TeamPos[7]; };
+    auto TeamPos17 = [](S& s) -> int& { return s.TeamPos[17]; };
+    auto GroupPos3 = [](S& s) -> int& { return s.GroupPos[3]; };
+    auto GroupPos1 = [](S& s) -> int& { return s.GroupPos[1]; };
+    auto MMMM = [](S& s) -> int& { return s.MMMM; };
+    const Case cases[] = {
+        {"Eurolist", Eurolist, 64, false}, {"Eurolist", Eurolist, 33, false},
+        {"Eurolist", Eurolist, 12, false}, {"Eurolist", Eurolist, 0, false},
+        {"Eurolist", Eurolist, 2, true},   {"LTNAM", LTNAM, 39, false},
+        {"LTNAM", LTNAM, 0, true},         {"LCNAM", LCNAM, 20, false},
+        {"LCNAM", LCNAM, 19, true},        {"Leg", Leg, 6, false},
+        {"Leg", Leg, -1, false},           {"Leg", Leg, 5, true},
+        {"Eurokase", Eurokase, 6, false},  {"Eurokase", Eurokase, -1, false},
+        {"Eurokase", Eurokase, 5, true},   {"Players", Players, 17, false},
+        {"Players", Players, -1, false},   {"week", week, 0, false},
+        {"week", week, 36, false},         {"week", week, -17, false},
+        {"Year", Year, 0, false},          {"Year", Year, 11, false},
+        {"opon", opon, 0, false},          {"opon", opon, 18, false},
+        {"Mypos", Mypos, 0, false},        {"Mypos", Mypos, 19, false},
+        {"TeamPos", TeamPos7, 19, false},  {"TeamPos", TeamPos17, -1, false},
+        {"GroupPos", GroupPos3, 5, false}, {"GroupPos", GroupPos1, -1, false},
+        {"MMMM", MMMM, 6, false},          {"MMMM", MMMM, -1, false},
+        {"MMMM", MMMM, 5, true},
+    };
+    // The season's end waiting for its click, with a UEFA cup holder
+    // without a place: the click would draw the pool read from the file.
+    g.s.week = 35;
+    g.s.TYUefa = 1;
+    g.s.Europe = 0;
+    ASSERT_EQ(saveToFile(g, dir.path() / "start"), std::nullopt);
+    const std::string start = readBytes(dir.path() / "start");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+        writeBytes(dir.path() / "Savegame2", start);
+        ASSERT_EQ(Load(g, dir.path(), 2), std::nullopt);
+        const std::string before = *formatSave(g);
+
+        Game crafted(rnd, host);
+        crafted.s = g.s;
+        crafted.lists = g.lists;
+        c.at(crafted.s) = c.value;
+        ASSERT_EQ(saveToFile(crafted, dir.path() / "Savegame1"), std::nullopt);
+        host.changes = {};
+        const auto answer = Load(g, dir.path(), 1);
+        if (c.loads) {
+            EXPECT_EQ(answer, std::nullopt);
+            EXPECT_EQ(c.at(g.s), c.value);
+            continue;
+        }
+        EXPECT_EQ(answer, std::optional<std::string>(kSaveFileCorrupt));
+        EXPECT_EQ(*formatSave(g), before);
+        EXPECT_TRUE(host.changes.empty());
+    }
+}
+
 // A slot that is not a plain file: a folder, a pipe nobody writes to, a link
 // to an endless device. Each is refused at once, the game untouched.
 TEST_F(BadInput, SlotThatIsNoPlainFileIsRefusedWithoutWaiting) {

@@ -123,10 +123,13 @@ TEST_F(CareerFixture, B73WithoutChoosing) {
     EXPECT_EQ(preparScreen(g).expen, Money(60'000'000));
     EXPECT_EQ(preparScreen(g).Label3, "40000000");
     b72Click(g);
+    // No camp, and the option last clicked stays checked.
+    EXPECT_EQ(preparScreen(g).option, 1);
+    EXPECT_EQ(preparScreen(g).expen, Money(0));
 
     // The summer after: b73 alone keeps the choice of no camp.
     openPrepar(g);
-    EXPECT_EQ(preparScreen(g).option, 0);
+    EXPECT_EQ(preparScreen(g).option, 1);
     b73Click(g);
     EXPECT_EQ(s.Prepare, 0);
     EXPECT_EQ(s.Money, Money(40'000'000));

@@ -429,6 +429,51 @@ TEST_F(FinalFixture, FinalsOfBothCups) {
               "Η ομάδα " + s.TeamNames[kOwnClub] + " κατακτά το Champions League!");
 }
 
+// After a group match, a knockout leg and either final the strength is the
+// club strength rule's, divisions to the nearest: team 790 (power 71,8),
+// trainer 55 and morale 100 kick off the next league match at 76, where a
+// truncated power would give 75.
+TEST_F(ChampionsFixture, StrengthAfterEveryEuropeanMatchIsRoundedToTheNearest) {
+    struct Case {
+        const char* name;
+        int Europe;
+        int week;
+        int OnEuroMatch;
+        int Eurohome;
+    };
+    const Case cases[] = {
+        {"group match", 1, 2, 2, 1},
+        {"knockout leg", 1, 16, 1, 1},
+        {"Champions League final", 1, 33, 1, 10},
+        {"UEFA cup final", 2, 33, 1, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // 15 players of 34 and one of 40, a ground of 80: 550 + 240.
+        for (int slot = 1; slot <= 16; ++slot)
+            s.Tplayer[static_cast<std::size_t>(slot)] = slot == 16 ? 40 : 34;
+        s.condition = 80;
+        s.trainer = 55;
+        s.Morale = 100;
+        s.Prepare = 0;
+        s.totpower = 0;
+        s.Europe = c.Europe;
+        s.week = c.week;
+        s.OnEuroMatch = c.OnEuroMatch;
+        s.Eurohome = c.Eurohome;
+        s.Euroaway = c.Eurohome == 1 ? 0 : 1;
+        s.Leg = 0;
+        s.Ottt = 2;
+        s.Orders = 2;
+        s.PTember = 0;
+        finish(1, 0);
+        EXPECT_EQ(s.team, 790);
+        EXPECT_EQ(s.Morale, 100);
+        EXPECT_EQ(s.totpower, 76);
+        EXPECT_EQ(s.mystr, 76);
+    }
+}
+
 // A game saved in a Champions League week comes back with its group and its
 // next-event image.
 TEST_F(ChampionsFixture, SaveAndLoadInAChampionsLeagueWeek) {

@@ -429,16 +429,25 @@ TEST_F(ExactFixture, WaitingKeepsTheOffersComing) {
     sponcor2(g);
     EXPECT_TRUE(host.wasShown(Screen::frmSponsor));
     EXPECT_EQ(sponsorView(g).lblSporof, "20000000");
-    // A week without an offer closes a screen left open: its offer is gone.
+    // A screen left open stays with its offer through the next newspapers,
+    // until it is answered; only the pending offer's return after a call
+    // (Sponcor3) belongs to its own week.
     host.screens.clear();
-    s.week = 6;
-    rnd.pushDie(2, 10);
-    sponcor2(g);
-    ASSERT_FALSE(host.screens.empty());
-    EXPECT_EQ(host.screens[0].screen, Screen::frmSponsor);
-    EXPECT_FALSE(host.screens[0].shown);
+    for (int week : {6, 35}) {
+        SCOPED_TRACE(week);
+        s.week = week;
+        if (week != 35) rnd.pushDie(2, 10);
+        sponcor2(g);
+        EXPECT_TRUE(host.screens.empty());
+        EXPECT_EQ(sponsorView(g).lblSporof, "20000000");
+    }
     Sponcor3(g);
-    EXPECT_FALSE(host.wasShown(Screen::frmSponsor));
+    EXPECT_TRUE(host.screens.empty());
+    screen.b76Click(g);
+    EXPECT_EQ(s.Money, Currency(20'000'000));
+    EXPECT_EQ(s.Sponsorship, 1);
+    ASSERT_EQ(host.screens.size(), 1u);
+    EXPECT_FALSE(host.screens[0].shown);
 }
 
 TEST_F(WeekFixture, TheSponsorComesAfterTheNewspaper) {

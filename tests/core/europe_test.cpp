@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/career/season_end.h"
+#include "core/europe/champions.h"
 #include "core/europe/draws.h"
 #include "core/europe/european_table.h"
 #include "core/europe/uefa_cup.h"
@@ -325,7 +328,8 @@ TEST_F(EuropeFixture, SpyReportsTheCurrentOpponent) {
     ScoutFun(g);
     EXPECT_EQ(s.Money, Money(4'999'999));
     EXPECT_EQ(host.boxes.back().id, Question::SpyNoCash);
-    EXPECT_TRUE(host.played(Cue::mapa));
+    // The spy's button clicks like every other, then the refusal's sound.
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::kubi, Cue::mapa}));
 
     host.boxes.clear();
     host.answer(BoxAnswer::No);
@@ -390,6 +394,153 @@ TEST_F(EuropeFixture, SaveAndReloadInEachStage) {
         b8Click(other);
         EXPECT_TRUE(otherHost.wasShown(drawScreen(st.stage)));
     }
+    fs::remove_all(dir);
+}
+
+// Boxes and the match screen in the order they came. The match screen
+// starts its match as it comes up, as the screen does, and the leg's
+// Eurohome at that moment is kept.
+struct OrderedHost : WeekHost {
+    Game* game = nullptr;
+    std::unique_ptr<MatchSession> session;
+    std::vector<std::string> log;
+    int EurohomeAtShow = -1;
+
+    BoxAnswer box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
+                  const std::string& text) override {
+        log.push_back("box " + title);
+        return WeekHost::box(id, icon, buttons, title, text);
+    }
+    void show(Screen screen) override {
+        WeekHost::show(screen);
+        if (screen != Screen::FrmMatchday) return;
+        log.push_back("match screen");
+        EurohomeAtShow = game->s.Eurohome;
+        session = std::make_unique<MatchSession>(*game);
+        session->start(matchKindOf(game->s));
+    }
+};
+
+// A match day opens its match screen as soon as the fixture is confirmed;
+// the television, the journey and the final's boxes come over it, and its
+// gate labels follow what the day settles. Its rows follow the leg as it
+// stands when it opens: a final drawn as a home leg is marked 10 only after,
+// so the own club's row is on top.
+TEST_F(EuropeFixture, TheMatchScreenOpensBeforeTheMatchDaysBoxes) {
+    const std::string home = "box Εντός έδρας";
+    const std::string away = "box Εκτός έδρας";
+    const std::string screen = "match screen";
+    const std::string tv = "box Τηλεοπτικά δικαιώματα:";
+    const std::string journey = "box Κόστος αποστολής στο εξωτερικό:";
+    struct Case {
+        const char* name;
+        int Europe;
+        int week;
+        int Eurohome;
+        std::vector<std::string> log;
+        bool ownRowOnTop;
+        const char* tickets; // the gate label; nullptr: the home gate's crowd
+        const char* income;
+    };
+    const Case cases[] = {
+        {"UEFA home leg", 2, 2, 1, {home, screen, tv}, true, nullptr, nullptr},
+        {"UEFA away leg", 2, 5, 0, {away, screen, journey}, false, "Εκτός έδρας", "0"},
+        {"UEFA final", 2, 33, 1, {home, screen, journey, tv}, true, "80.000", "150.000.000"},
+        {"group home match", 1, 2, 1, {home, screen, tv}, true, nullptr, nullptr},
+        {"group away match", 1, 4, 0, {away, screen, journey}, false, "Εκτός έδρας", "0"},
+        {"Champions League final",
+         1,
+         33,
+         1,
+         {home, screen, journey, tv},
+         true,
+         "80.000",
+         "150.000.000"},
+    };
+    OrderedHost ordered;
+    ordered.game = &g;
+    g.host = &ordered;
+    g.lists.CboOrders.selected = 1; // no bonus
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.Europe == 1) championsLeagueEntry(g);
+        s.Europe = c.Europe;
+        s.week = c.week;
+        s.Year = 1;
+        s.UMPL = 0;
+        s.OnEuroMatch = 0;
+        s.nextEurope = 0;
+        s.Eurohome = c.Eurohome;
+        s.Euroaway = 1 - c.Eurohome;
+        s.Tprice = 4'000;
+        s.seats = 30'000;
+        s.Tickets = 1;
+        s.Yan = 1;
+        ordered.log.clear();
+        ordered.session.reset();
+        ordered.answer(BoxAnswer::Ok);
+        if (c.Europe == 1) {
+            command16Click(g);
+        } else {
+            command13Click(g);
+        }
+        EXPECT_EQ(ordered.log, c.log);
+        EXPECT_EQ(ordered.EurohomeAtShow, c.Eurohome);
+        EXPECT_EQ(s.Eurohome, c.week == 33 ? 10 : c.Eurohome);
+        ASSERT_TRUE(ordered.session);
+        const MatchView& view = ordered.session->view();
+        EXPECT_EQ(view.ownRowOnTop, c.ownRowOnTop);
+        EXPECT_EQ(view.lblTickets, c.tickets ? c.tickets : s.Tickets.plain());
+        EXPECT_EQ(view.lblIn, c.income ? c.income : s.Yan.plain());
+        if (!c.tickets) {
+            EXPECT_GT(s.Tickets, Money(1));
+        }
+        // The orders and the strengths are the day's last step.
+        EXPECT_EQ(s.mystr, s.totpower + (c.Eurohome == 1 && c.week != 33 ? 10 : 0));
+    }
+    g.host = &host;
+}
+
+// A game saved in the finished season of a club bound for the UEFA cup
+// keeps the final's captions, not the first stage's: the load puts the own
+// club's tie back from the stored opponent, so the first stage's screen and
+// the spy of the next season name the real opponent and its strength.
+TEST_F(EuropeFixture, AFinishedSeasonsSaveKeepsTheFirstStagesTie) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("zelvoria-europe35-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    s.week = 35;
+    s.Turn = 2;
+    ASSERT_EQ(tailDrawStage(35, 0), 5);
+    ASSERT_EQ(save(g, dir, 1), std::nullopt);
+
+    LenientRandom otherRnd;
+    WeekHost otherHost;
+    Game other{otherRnd, otherHost};
+    Edit(other);
+    // The game in memory had a first stage of its own.
+    other.lists.drawCaptions[1][5] = "Omonia";
+    ASSERT_EQ(Load(other, dir, 1), std::nullopt);
+    const auto& captions = other.lists.drawCaptions[1];
+    EXPECT_EQ(captions[1], s.TeamNames[kOwnClub]);
+    EXPECT_EQ(captions[17], s.Oponstay);
+    EXPECT_EQ(drawnOpponent(other, 1), s.Oponstay);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), ""), 31);
+
+    // The season's end (no player bought), then the spy in week 1.
+    otherHost.answer(BoxAnswer::No);
+    command12Click(other);
+    ASSERT_EQ(other.s.week, 1);
+    other.s.Money = 50'000'000;
+    otherHost.boxes.clear();
+    otherHost.answer(BoxAnswer::Yes);
+    ScoutFun(other);
+    ASSERT_EQ(otherHost.boxes.size(), 2u);
+    EXPECT_EQ(otherHost.boxes.back().text,
+              "Η δύναμη της ομάδας " + s.Oponstay + " είναι " +
+                  std::to_string(europeanStrength(other.s, s.Oponstay)));
+    EXPECT_GT(europeanStrength(other.s, s.Oponstay), 0);
     fs::remove_all(dir);
 }
 

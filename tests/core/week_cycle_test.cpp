@@ -205,6 +205,31 @@ INSTANTIATE_TEST_SUITE_P(
                       StrengthCase{"BoughtReferee", 16, 0, 0, 1, 0, 0, 15, 0, 4, 0, 7'000'000}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// An offer to sell the match left unanswered is over once the week is
+// played: its screen goes as the week starts, the opponent keeps the
+// referee the offer said he bought, and no warning is given.
+TEST_F(WeekFixture, AnUnansweredOfferToSellGoesWithTheWeek) {
+    s.week = 5;
+    s.opon = 8;
+    s.Eneref = 1; // as the offer left it
+    s.Evnt = 1;
+    host.answer(A::Ok);
+    b16Click(g);
+    const auto at = [this](Screen screen, bool shown) {
+        return std::find_if(host.screens.begin(), host.screens.end(),
+                            [&](const ScriptedHost::ScreenEvent& e) {
+                                return e.screen == screen && e.shown == shown;
+                            });
+    };
+    const auto offerGone = at(Screen::frmPlease, false);
+    ASSERT_NE(offerGone, host.screens.end());
+    EXPECT_LT(offerGone, at(Screen::FrmMatchday, true));
+    for (const auto& b : host.boxes)
+        EXPECT_NE(b.id, Question::OpponentBribesReferee);
+    EXPECT_EQ(s.Eneref, 1);
+    EXPECT_EQ(s.str, s.TeamPower[8] + 10);
+}
+
 TEST_F(WeekFixture, AwayFlightCostsMoneyOrStrength) {
     for (BoxAnswer answer : {A::Yes, A::No}) {
         SCOPED_TRACE(answer == A::Yes ? "plane" : "bus");

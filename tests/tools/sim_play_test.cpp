@@ -28,6 +28,7 @@
 #include "core/club/finances.h"
 #include "core/club/stadium.h"
 #include "core/club/transfers.h"
+#include "core/europe/champions.h"
 #include "core/random.h"
 #include "core/season/calendar.h"
 #include "core/season/week_cycle.h"
@@ -533,6 +534,48 @@ int squadAbilities(const GameState& s) {
 // The random president buys, sells, hires and fires, and meets the markets'
 // refusals; whatever he does, the squad, its list, the trainer and the
 // strength agree with each other. Passive never trades.
+// The random president opens the European overview and hires the spy
+// where the game offers one, on a draw screen: never over the Champions
+// League's group table.
+TEST(SimPolicy, RandomHiresTheSpyOnlyOnADrawScreen) {
+    struct Case {
+        const char* name;
+        int Europe;
+        int week;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"Champions League group", 1, 6, false},
+        {"Champions League quarter-finals", 1, 14, true},
+        {"UEFA cup first stage", 2, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeededRandom rnd{41}, choices{42};
+        RecordingHost host{PolicyKind::Random, choices};
+        Game g{rnd, host};
+        Edit(g);
+        acceptWelcome(g, WelcomeChoice{}, "");
+        if (c.Europe == 1) championsLeagueEntry(g);
+        g.s.Europe = c.Europe;
+        g.s.week = c.week;
+        g.s.nextEurope = 0;
+        long spies = 0;
+        for (int visit = 0; visit < 200; ++visit) {
+            g.s.Money = 150'000'000;
+            g.s.Loan = 0;
+            host.titles.clear();
+            host.beforeWeek(g);
+            spies += std::count(host.titles.begin(), host.titles.end(), "Πρόσληψη κατασκόπου:");
+        }
+        if (c.offered) {
+            EXPECT_GT(spies, 0);
+        } else {
+            EXPECT_EQ(spies, 0);
+        }
+    }
+}
+
 TEST(SimPolicy, RandomPresidentTradesPassiveDoesNot) {
     for (const PolicyKind kind : {PolicyKind::Random, PolicyKind::Passive}) {
         SCOPED_TRACE(policyName(kind));
@@ -1150,6 +1193,83 @@ TEST_F(SimPlayTool, PassiveCareerPassesTheSeasonEndIntoSeasonTwo) {
     }
     EXPECT_EQ(first["week"].integer(), 1);
     EXPECT_EQ(first["Gamescore"].num(), end["Gamescore"].num());
+}
+
+// A save of the season's end as a hand-edited file may hold it: a new game
+// moved to week `week` with the table filled, mid-table, changed by `edit`.
+template <class F> void writeSeasonEndSave(const fs::path& file, int week, F edit) {
+    SeededRandom rnd(9);
+    NullHost host;
+    Game g(rnd, host);
+    Edit(g);
+    acceptWelcome(g, WelcomeChoice{}, "");
+    g.s.week = week;
+    g.s.Turn = 2;
+    for (int club = 1; club <= 17; ++club)
+        g.s.TeamPoints[static_cast<std::size_t>(club)] = 20 + 2 * club;
+    g.s.mypoints = 41;
+    edit(g.s);
+    ASSERT_FALSE(saveToFile(g, file));
+}
+
+// Saves no click could continue from: a UEFA cup holder without a place
+// whose pool holds 64 clubs (its season-end click would draw them), and
+// weeks after the season's end. The tool refuses each with the loader's
+// Greek message and plays nothing.
+TEST_F(SimPlayTool, ImpossibleSeasonEndSavesAreRefused) {
+    struct Case {
+        const char* name;
+        int week;
+        int Eurolist;
+    };
+    const Case cases[] = {
+        {"a pool of 64", 35, 64},
+        {"week 36", 36, 32},
+        {"week 40", 40, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSeasonEndSave(dir / "crafted", c.week, [&c](GameState& s) {
+            s.TYUefa = 1;
+            s.Europe = 0;
+            s.Eurolist = c.Eurolist;
+        });
+        const Result r = run("play --load crafted --seasons 2 --policy passive --trace t.jsonl");
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(kSaveFileCorrupt), std::string::npos) << r.err;
+        fs::remove(dir / "t.jsonl");
+    }
+}
+
+// A win bought, a draw bought, a defeat sold or a referee paid in a save of
+// the finished season: the deal was about a match never played, so week 1
+// of the next season is played live, not settled as fixed.
+TEST_F(SimPlayTool, AFixFromTheSeasonsEndDoesNotReachTheNextSeason) {
+    struct Case {
+        const char* name;
+        void (*fix)(GameState&);
+    };
+    const Case cases[] = {
+        {"win", [](GameState& s) { s.matchvic = 1; }},
+        {"draw", [](GameState& s) { s.matchdraw = 1; }},
+        {"defeat", [](GameState& s) { s.matchloose = 1; }},
+        {"referee", [](GameState& s) { s.Bribe = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSeasonEndSave(dir / "fixed35", 35, c.fix);
+        const Result r = run("play --load fixed35 --seasons 2 --policy passive --trace t.jsonl");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<Json> lines = traceLines(readBytes(dir / "t.jsonl"));
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const Json& l) {
+            return !isSeasonEnd(l) && l["Year"].integer() == 2 && l["week"].integer() == 1;
+        });
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ((*first)["Verystrange"].integer(), 0);
+        EXPECT_EQ((*first)["Bribe"].integer(), 0);
+        fs::remove(dir / "t.jsonl");
+    }
 }
 
 // A club second at the end of season 1 plays its UEFA cup tie in season 2:

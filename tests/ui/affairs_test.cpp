@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/affairs/disasters.h"
 #include "core/affairs/trials.h"
+#include "core/random.h"
 #include "ui/affairs_screens.h"
 #include "ui/frm_team_owner.h"
 #include "ui/ui_kit.h"
@@ -95,6 +97,61 @@ TEST(AffairsScreens, ADisasterStopsTheWeekUntilItsScreenIsClosed) {
     ASSERT_EQ(a.boxes.seen().size(), 1u);
     EXPECT_TRUE(a.boxes.seen()[0].text.startsWith(qs(a.s().TeamNames[18])));
     EXPECT_FALSE(urgent->isVisible());
+}
+
+// Each disaster's text stands at the top the disaster gives it, at either
+// scale, and grows downward only; its title fits above it, below the
+// backdrop's heading band, and the button stays clear.
+TEST(AffairsScreens, ADisastersTextKeepsItsTop) {
+    struct Case {
+        std::int64_t personal;
+        int week;
+        int textTop;
+    };
+    const Case cases[] = {
+        {5'000'000, 11, 1500}, // the change of government
+        {4'000'000, 11, 1920}, // the oil scandal
+        {3'000'000, 11, 1500}, // the heart attack
+        {2'000'000, 21, 1800}, // the night club
+    };
+    for (double factor : {1.0, 2.0}) {
+        ShellFixture f(QStringLiteral(ZELVORIA_TEST_DATA_DIR), factor);
+        {
+            BoxAnswerer welcome;
+            f.reachMainScreen(welcome);
+        }
+        ScriptedBoxes boxes; // the follow-ups' boxes: OK
+        Game& g = f.shell->game();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "scale " << factor << " income " << c.personal);
+            ScriptedRandom strikes;
+            strikes.pushDie(1, 8);
+            Random* own = g.rnd;
+            g.rnd = &strikes;
+            g.s.Personal = c.personal;
+            g.s.Year = 6;
+            g.s.week = c.week;
+            g.s.Money = 100'000'000;
+            Desast(g);
+            g.rnd = own;
+            FrmDisaster* urgent = f.shell->frmDisaster();
+            ASSERT_TRUE(urgent->isVisible());
+            QLabel* title = urgent->label(QStringLiteral("lblTitle"));
+            QLabel* text = urgent->label(QStringLiteral("lblText"));
+            EXPECT_EQ(text->y(), tw(c.textTop));
+            EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+            const QWidget* b69 = urgent->button(QStringLiteral("b69"));
+            EXPECT_LE(text->y() + text->heightForWidth(text->width()), b69->y());
+            // The title's lines, centred in its box, end above the text and
+            // begin below the heading band.
+            const int lines = title->heightForWidth(title->width());
+            EXPECT_LE(lines, title->height());
+            EXPECT_LE(title->y() + title->height(), text->y());
+            EXPECT_GE(title->y(), tw(600));
+            clickButton(urgent, QStringLiteral("b69"));
+            g.s.Dabribe = g.s.Downpay = 0;
+        }
+    }
 }
 
 TEST(AffairsScreens, TheBlackmailerIsLeftOnlyByPayingOrGoingToCourt) {

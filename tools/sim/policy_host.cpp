@@ -318,6 +318,7 @@ void PolicyHost::show(Screen screen) {
     if (screen == Screen::frmTrial) trialOpen = true;
     if (screen == Screen::frmDisaster) disasterOpen = true;
     if (screen == Screen::FrmInformer) informerOpen = true;
+    lastShown = screen;
     if (onShow) onShow(screen);
 }
 
@@ -401,11 +402,16 @@ void PolicyHost::beforeWeek(Game& g) {
     if (pick(2) == 0) b3Click(g);
 
     // The European overview (b8) in one week of four while the club is in
-    // Europe, and on its draw screen the spy (b70) with even odds.
+    // Europe, and the spy (b70) with even odds where the overview is a draw
+    // screen (the Champions League group shows its table, without a spy).
     if (g.s.Europe > 0 && pick(4) == 0) {
+        lastShown.reset();
         b8Click(g);
-        if (pick(2) == 0) ScoutFun(g);
-        closeScreen(g, drawScreen(tailDrawStage(g.s.week, g.s.nextEurope)));
+        if (const std::optional<Screen> overview = lastShown) {
+            const int stage = tailDrawStage(g.s.week, g.s.nextEurope);
+            if (*overview == drawScreen(stage) && pick(2) == 0) ScoutFun(g);
+            closeScreen(g, *overview);
+        }
     }
 
     // The finance screen: b17, an option, b47, b49.

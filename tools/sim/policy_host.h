@@ -149,6 +149,8 @@ class PolicyHost : public Host {
     bool sponsorShown = false; // frmSponsor
     bool pleaseShown = false;  // frmPlease
     void clearShown() { matchShown = newsShown = sponsorShown = pleaseShown = false; }
+    // The screen shown last, whatever it is.
+    std::optional<Screen> lastShown;
     // Whether the summer camp screen and the hall of fame are open now.
     bool preparOpen = false;
     bool hofOpen = false;
