@@ -80,8 +80,15 @@ void SoundSystem::playFile(Channel channel, const char* file) {
     // never sounds two files at once, even when the new one is missing.
     backend_.close(channel);
     const auto path = resolveNoCase(dataDir_, std::filesystem::path("Sound") / file);
-    if (!path) return;
-    if (backend_.open(channel, *path)) backend_.play(channel);
+    if (!path) {
+        if (fileFailed_) fileFailed_(std::string("Sound/") + file);
+        return;
+    }
+    if (backend_.open(channel, *path)) {
+        backend_.play(channel);
+    } else if (!backend_.silent() && fileFailed_) {
+        fileFailed_(std::string("Sound/") + file);
+    }
 }
 
 void SoundSystem::play(Cue cue) {

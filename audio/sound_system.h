@@ -5,7 +5,9 @@
 #include "core/random.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace zelvoria::audio {
 
@@ -51,12 +53,19 @@ class SoundSystem {
     // while music is on, 0 while off. The screen owning the timer follows it.
     int rotationIntervalMs() const { return rotationIntervalMs_; }
 
+    // Told of a file that is not in the data folder ("Sound/Kubi.wav"), or
+    // that the backend could not open while it plays sound.
+    void onFileFailed(std::function<void(const std::string& file)> tell) {
+        fileFailed_ = std::move(tell);
+    }
+
   private:
     void playFile(Channel channel, const char* file);
 
     ChannelBackend& backend_;
     Random& random_;
     std::filesystem::path dataDir_;
+    std::function<void(const std::string&)> fileFailed_;
     int nomu_ = 0;
     int rotationIntervalMs_ = kRotationIntervalMs;
 };

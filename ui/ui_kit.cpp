@@ -1,6 +1,7 @@
 #include "ui/ui_kit.h"
 
 #include "ui/eliding_label.h"
+#include "ui/missing_files.h"
 
 #include <QFontMetrics>
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <QCache>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QThreadPool>
@@ -285,7 +287,10 @@ QPixmap finish(const std::shared_ptr<PictureAhead::Read>& read) {
     if (const QPixmap* kept = pictureCache().object(read->key)) return *kept;
     read->claimAndDecode();
     QImage image = read->image.get();
-    if (image.isNull()) return {};
+    if (image.isNull()) {
+        noteMissingFile(QDir(gDataDir).relativeFilePath(read->path));
+        return {};
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(read->ratio);
     keep(read->key, pixmap);
@@ -297,7 +302,10 @@ QPixmap finish(const std::shared_ptr<PictureAhead::Read>& read) {
 PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit) {
     PictureAhead ahead;
     const QString path = dataFile(relative);
-    if (path.isEmpty()) return ahead;
+    if (path.isEmpty()) {
+        noteMissingFile(relative);
+        return ahead;
+    }
     const double ratio = pixelRatio();
     const QString key = pictureKey(path, size, ratio, fit);
     if (key.isEmpty()) return ahead;
@@ -539,7 +547,10 @@ QString skinFile(const QString& name) {
 
 QPixmap loadPicture(const QString& relative, QSize size) {
     const QString path = dataFile(relative);
-    if (path.isEmpty()) return {};
+    if (path.isEmpty()) {
+        noteMissingFile(relative);
+        return {};
+    }
     const double ratio = pixelRatio();
     const QString key = pictureKey(path, size, ratio);
     if (!key.isEmpty()) {
@@ -548,7 +559,10 @@ QPixmap loadPicture(const QString& relative, QSize size) {
     }
     noteSkinRequest(relative, size);
     QImage image = decodeFitted(path, size, gScale, ratio);
-    if (image.isNull()) return {};
+    if (image.isNull()) {
+        noteMissingFile(relative);
+        return {};
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     if (!key.isEmpty()) keep(key, pixmap);

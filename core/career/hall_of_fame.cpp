@@ -133,8 +133,7 @@ HofList hofForScreen(Game& g, bool& writable) {
 } // namespace
 
 std::string hofWriteFailedText(int error) {
-    return std::string(kHofWriteFailed) + " Αιτία: " + writeFailureReason(error) + ". " +
-           kHofOldIntact;
+    return writeFailureText(kHofWriteFailed, error, kHofOldIntact);
 }
 
 std::string hofDamagedText(const std::string& keptAs) {

@@ -232,6 +232,12 @@ std::string writeFailureReason(int error) {
     }
 }
 
+std::string writeFailureText(const std::string& failed, int error, const std::string& kept) {
+    std::string text = failed + " Αιτία: " + writeFailureReason(error) + ".";
+    if (!kept.empty()) text += " " + kept;
+    return text;
+}
+
 FolderLock::FolderLock(const fs::path& dir) {
     const fs::path where = dir.empty() ? fs::path(".") : dir;
     fd_ = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

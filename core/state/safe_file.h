@@ -29,6 +29,9 @@ int writeFileSafely(const std::filesystem::path& file, const std::string& bytes)
 // Why a write failed, in Greek and in lower case, for the end of a sentence
 // ("ο δίσκος είναι γεμάτος"). Never the system's own English text.
 std::string writeFailureReason(int error);
+// A box's text about a failed write: what failed, "Αιτία: " and the reason,
+// then what stayed as it was (may be empty).
+std::string writeFailureText(const std::string& failed, int error, const std::string& kept);
 
 // An exclusive lock of a folder (flock on the folder itself, so that it works
 // in a folder where no file can be created), held while it lives. Two games,

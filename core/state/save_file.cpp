@@ -489,7 +489,7 @@ std::optional<std::string> writeSavenames(const fs::path& dir,
     if (auto refused = formatSavenames(names, out)) return refused;
     const FolderLock lock(dir);
     if (const int error = writeFileSafely(findInDir(dir, "Savenames"), out)) {
-        return std::string(kSavenamesWriteFailed) + " Αιτία: " + writeFailureReason(error) + ".";
+        return writeFailureText(kSavenamesWriteFailed, error, {});
     }
     return std::nullopt;
 }
@@ -511,13 +511,11 @@ std::optional<std::string> writeSavename(const fs::path& dir, int slot, const st
 }
 
 std::string saveWriteFailedText(int error) {
-    return std::string(kSaveWriteFailed) + " Αιτία: " + writeFailureReason(error) + ". " +
-           kOldSaveIntact;
+    return writeFailureText(kSaveWriteFailed, error, kOldSaveIntact);
 }
 
 std::string descriptionNotSavedText(int error) {
-    return std::string(kDescriptionNotSaved) + " Αιτία: " + writeFailureReason(error) + ". " +
-           kOldDescriptionsIntact;
+    return writeFailureText(kDescriptionNotSaved, error, kOldDescriptionsIntact);
 }
 
 std::string quoteText(const std::string& text) {
