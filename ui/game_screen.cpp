@@ -131,6 +131,14 @@ void GameScreen::keyPressEvent(QKeyEvent* event) {
 
 void GameScreen::paintEvent(QPaintEvent* event) {
     if (background_.isNull()) background_ = backgroundAhead_.take();
+    // Buttons without a picture of their own are drawn by the background
+    // (the title's choices): without it they are drawn plain, never left
+    // invisible.
+    if (background_.isNull() && !backgroundFile_.isEmpty()) {
+        for (const auto& r : buttons_) {
+            if (r.file.isEmpty() && !r.button->pictureMissing()) r.button->setPictureMissing(true);
+        }
+    }
     QPainter p(this);
     const QRect picture = background_.isNull()
                               ? QRect()

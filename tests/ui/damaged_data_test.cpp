@@ -17,6 +17,7 @@
 #include "audio/sdl_module.h"
 #include "audio/threaded_backend.h"
 #include "ui/frm_team_owner.h"
+#include "ui/frm_welcome.h"
 #include "ui/game_screen.h"
 #include "ui/missing_files.h"
 #include "ui/picture_button.h"
@@ -158,6 +159,7 @@ TEST(DamagedData, NextEventButtonWithoutItsPictureIsDrawnPlainAndTold) {
         }
         setMissingFilesBox(false);
         forgetMissingFiles();
+        setDataDir(kData);
     }
 }
 
