@@ -1,5 +1,8 @@
 #include "ui/missing_files.h"
 
+#include "ui/ui_kit.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -25,16 +28,39 @@ QStringList noted;
 bool boxOn = false;
 bool boxScheduled = false;
 
+// Whether the game shows a box of its own (a question, a warning) now.
+bool gameBoxUp() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && qobject_cast<QMessageBox*>(w) &&
+            w->objectName() != QStringLiteral("missingFiles"))
+            return true;
+    }
+    return QApplication::activeModalWidget() != nullptr;
+}
+
 void showBox() {
     const QStringList files = missingFiles();
     if (files.isEmpty()) return;
+    // Not under another box, which would cover it, nor under the screen that
+    // comes up once that box is answered: a moment after it.
+    static bool afterABox = false;
+    if (gameBoxUp() || afterABox) {
+        afterABox = gameBoxUp();
+        QTimer::singleShot(afterABox ? 500 : 1000, QCoreApplication::instance(), showBox);
+        return;
+    }
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Αρχεία του παιχνιδιού"),
                                 missingFilesText(files), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("missingFiles"));
+    box->setFont(gameFont(9.75, false)); // as large as the game's other texts
     box->button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    // Kept above the game's screens, which come up and raise themselves
+    // while it is open.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();
+    box->raise();
 }
 
 } // namespace
