@@ -84,8 +84,7 @@ bool SaveScreen::b64Click(Game& g) {
     // holds them now, whatever another game in this folder saved meanwhile.
     const std::size_t chosen = static_cast<std::size_t>(choise_ - 1);
     if (auto error = writeSavename(dir_, choise_, descriptions_[chosen])) {
-        g.host->box(Question::SaveNameFailed, BoxIcon::Warning, BoxButtons::Ok, kSaveTitle,
-                    *error);
+        g.host->box(Question::SaveNameFailed, BoxIcon::Warning, BoxButtons::Ok, kSaveTitle, *error);
     }
     g.host->hide(Screen::frmSave);
     g.host->hide(Screen::frmOptions);
