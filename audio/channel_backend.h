@@ -38,6 +38,9 @@ class ChannelBackend {
     virtual void stop(Channel channel) = 0;
     virtual void pause(Channel channel) = 0;
     virtual ChannelMode mode(Channel channel) = 0;
+    // Whether the backend plays nothing at all (no sound module, no device):
+    // then a file that does not open says nothing about the file.
+    virtual bool silent() const { return false; }
 };
 
 } // namespace zelvoria::audio

@@ -32,7 +32,7 @@ class SdlBackend final : public ChannelBackend {
     ChannelMode mode(Channel channel) override;
 
     // No device at all: every command is a no-op.
-    bool silent() const;
+    bool silent() const override;
     // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...), empty
     // when silent.
     std::string driver() const;

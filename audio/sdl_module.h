@@ -40,6 +40,7 @@ class SilentBackend final : public ChannelBackend {
     void stop(Channel) override {}
     void pause(Channel) override {}
     ChannelMode mode(Channel) override { return ChannelMode::NotOpen; }
+    bool silent() const override { return true; }
 };
 
 } // namespace zelvoria::audio

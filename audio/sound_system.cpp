@@ -82,7 +82,11 @@ bool SoundSystem::playFile(Channel channel, const char* file) {
     backend_.close(channel);
     const auto path = resolveNoCase(dataDir_, std::filesystem::path("Sound") / file);
     const bool opened = path && backend_.open(channel, *path);
-    if (opened) backend_.play(channel);
+    if (opened) {
+        backend_.play(channel);
+    } else if ((!path || !backend_.silent()) && fileFailed_) {
+        fileFailed_(std::string("Sound/") + file);
+    }
     if (channel == Channel::Music) musicOpenFailed_ = !opened;
     return opened;
 }

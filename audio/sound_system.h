@@ -5,7 +5,9 @@
 #include "core/random.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace zelvoria::audio {
 
@@ -55,6 +57,12 @@ class SoundSystem {
     // while music is on, 0 while off. The screen owning the timer follows it.
     int rotationIntervalMs() const { return rotationIntervalMs_; }
 
+    // Told of a file that is not in the data folder ("Sound/Kubi.wav"), or
+    // that the backend could not open while it plays sound.
+    void onFileFailed(std::function<void(const std::string& file)> tell) {
+        fileFailed_ = std::move(tell);
+    }
+
   private:
     // Closes the channel, then opens and plays the file; false when the file
     // is missing or cannot be opened (the channel is left holding nothing).
@@ -63,6 +71,7 @@ class SoundSystem {
     ChannelBackend& backend_;
     Random& random_;
     std::filesystem::path dataDir_;
+    std::function<void(const std::string&)> fileFailed_;
     int nomu_ = 0;
     int rotationIntervalMs_ = kRotationIntervalMs;
     // The last piece played on the music channel could not be opened.

@@ -72,7 +72,10 @@ void ThreadedBackend::close(Channel channel) {
 
 bool ThreadedBackend::open(Channel channel, const std::filesystem::path& file) {
     enqueue(
-        channel, [channel, file](ChannelBackend& b) { b.open(channel, file); },
+        channel,
+        [this, channel, file](ChannelBackend& b) {
+            if (!b.open(channel, file) && !b.silent() && openFailed_) openFailed_(file);
+        },
         [](ChannelMode) { return ChannelMode::Stopped; });
     return true;
 }

@@ -47,6 +47,12 @@ class ThreadedBackend final : public ChannelBackend {
     void pause(Channel channel) override;
     ChannelMode mode(Channel channel) override;
 
+    // Told, on the worker's thread, of a file the inner backend could not
+    // open while it plays sound (a damaged file). Set before start().
+    void onOpenFailed(std::function<void(const std::filesystem::path&)> tell) {
+        openFailed_ = std::move(tell);
+    }
+
     // True once the worker has built the inner backend and run every
     // command queued so far.
     bool idle();
@@ -71,6 +77,7 @@ class ThreadedBackend final : public ChannelBackend {
     // What each channel reads once the queue has run.
     std::array<ChannelMode, 3> expected_{ChannelMode::NotOpen, ChannelMode::NotOpen,
                                          ChannelMode::NotOpen};
+    std::function<void(const std::filesystem::path&)> openFailed_;
     std::thread worker_;
 };
 

@@ -1,5 +1,9 @@
 #include "core/paths.h"
 
+#include <cerrno>
+
+#include "core/state/safe_file.h"
+
 #include <algorithm>
 #include <string>
 #include <system_error>
@@ -71,8 +75,12 @@ std::optional<std::string> enterDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (!ec) std::filesystem::current_path(dir, ec);
-    if (ec) return ec.message();
-    return std::nullopt;
+    if (!ec) return std::nullopt;
+    // In Greek, as the box that shows it: never the system's English text.
+    if (ec.value() == EEXIST || ec.value() == ENOTDIR) {
+        return std::string("στη θέση του φακέλου υπάρχει αρχείο");
+    }
+    return writeFailureReason(ec.value());
 }
 
 } // namespace zelvoria

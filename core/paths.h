@@ -22,7 +22,7 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
 std::optional<std::filesystem::path> userDataDir(const char* xdgDataHome, const char* home);
 
 // Creates `dir` and its parents when missing and makes it the current
-// directory. Returns the reason when either fails.
+// directory. Returns the reason, in Greek, when either fails.
 std::optional<std::string> enterDir(const std::filesystem::path& dir);
 
 } // namespace zelvoria

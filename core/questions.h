@@ -146,7 +146,8 @@ enum class Question {
     NewGameWarning, // the warning before a new career starts; OK
     ExitGame,       // leave the game from the main screen? Yes/No
     SaveNoSlot,     // save without a slot chosen; OK
-    SaveFailed,     // the save or its descriptions could not be written; OK
+    SaveFailed,     // the game could not be saved, the slot stays as it was; OK
+    SaveNameFailed, // the game was saved, its description could not be; OK
     LoadNoSlot,     // load without a slot chosen; OK
     LoadEmptySlot,  // the chosen slot holds no saved game; OK
     LoadFailed,     // the slot could not be read, the game stays as it was; OK

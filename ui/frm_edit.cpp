@@ -152,6 +152,7 @@ void FrmEdit::showDesign() {
     for (DesignPart part : kDesignParts) {
         PictureButton* picture = pictures_[at(part)];
         picture->setPicture(loadPicture(qs(model_.path(part)), picture->size()));
+        picture->setPictureMissing(!picture->hasPicture());
         picture->setProperty("picture", model_.DesignNo());
     }
     if (auto* label = findChild<QLabel*>(QStringLiteral("LabelDesign")))

@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTextBrowser>
 
 #include "ui/eliding_label.h"
+#include "ui/missing_files.h"
 #include "ui/ui_kit.h"
 
 namespace zelvoria::ui {
@@ -56,6 +58,7 @@ void GameScreen::reloadPictures() {
     for (const auto& r : buttons_) {
         r.button->setPicture(r.file.isEmpty() ? QPixmap()
                                               : loadPicture(skinFile(r.file), r.button->size()));
+        r.button->setPictureMissing(!r.file.isEmpty() && !r.button->hasPicture());
         // The file it was drawn from, for whoever checks the skin.
         r.button->setProperty("source", r.file.isEmpty() ? QString() : skinFile(r.file));
     }
@@ -81,6 +84,7 @@ void GameScreen::setButtonFile(PictureButton* b, const QString& file) {
         if (r.button == b && r.file != file) {
             r.file = file;
             b->setPicture(loadPicture(skinFile(file), b->size()));
+            b->setPictureMissing(!file.isEmpty() && !b->hasPicture());
             b->setProperty("source", skinFile(file));
         }
     }
@@ -127,6 +131,14 @@ void GameScreen::keyPressEvent(QKeyEvent* event) {
 
 void GameScreen::paintEvent(QPaintEvent* event) {
     if (background_.isNull()) background_ = backgroundAhead_.take();
+    // Buttons without a picture of their own are drawn by the background
+    // (the title's choices): without it they are drawn plain, never left
+    // invisible.
+    if (background_.isNull() && !backgroundFile_.isEmpty()) {
+        for (const auto& r : buttons_) {
+            if (r.file.isEmpty() && !r.button->pictureMissing()) r.button->setPictureMissing(true);
+        }
+    }
     QPainter p(this);
     const QRect picture = background_.isNull()
                               ? QRect()
@@ -186,12 +198,25 @@ void openHelp(const QString& anchor) {
     }
     const QString path = dataFile(QStringLiteral("MRVHelp"));
     QFile file(path);
+    QString html;
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        browser->setSearchPaths({dataDir()});
-        browser->setHtml(QString::fromUtf8(file.readAll()));
-    } else {
-        browser->setPlainText(QStringLiteral("Το αρχείο βοήθειας δεν βρέθηκε."));
+        // A help file is UTF-8 text with its sections; anything else is damaged.
+        QStringDecoder decode(QStringDecoder::Utf8);
+        const QString text = decode(file.readAll());
+        if (!decode.hasError() && text.contains(QStringLiteral("<h2"))) html = text;
     }
+    if (html.isEmpty()) {
+        noteMissingFile(QStringLiteral("MRVHelp"));
+        html = QStringLiteral("<p>Το αρχείο βοήθειας δεν βρέθηκε.</p>");
+    }
+    // The files of the game that are missing or damaged, at the top.
+    if (const QString missing = missingFilesText(missingFiles()); !missing.isEmpty()) {
+        html = QStringLiteral("<p id=\"missing\" style=\"color:#a00000\">") +
+               missing.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+               QStringLiteral("</p>") + html;
+    }
+    browser->setSearchPaths({dataDir()});
+    browser->setHtml(html);
     browser->show();
     // Laid out first, so that the section can be scrolled to the top.
     if (anchor.isEmpty())

@@ -29,7 +29,9 @@
 #include "audio/sound_system.h"
 #include "audio/threaded_backend.h"
 #include "core/paths.h"
+#include "core/state/safe_file.h"
 #include "ui/frm_main_w.h"
+#include "ui/missing_files.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -214,13 +216,29 @@ int main(int argc, char** argv) {
                                                         "quit (for measurements)."));
     parser.addOptions({versionOption, dataDirOption, userDirOption, scaleOption, seedOption,
                        tickOption, probeOption});
+    // A wrong command line ends with status 2, as the values' checks below
+    // do (process alone would end with 1).
+    if (!infoOnly && !parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "Marvento: %s (see --help)\n", qPrintable(parser.errorText()));
+        return 2;
+    }
     parser.process(app);
+    // The game takes no file names or other words of its own.
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "Marvento: unexpected argument: %s (see --help)\n",
+                     qPrintable(parser.positionalArguments().constFirst()));
+        return 2;
+    }
 
     // Taken before --user-dir changes the current directory, which a
     // relative --data-dir is read against.
     const QString dataDir = parser.isSet(dataDirOption)
                                 ? QDir(parser.value(dataDirOption)).absolutePath()
                                 : findDataDir();
+    if (parser.isSet(dataDirOption) && !QFileInfo(dataDir).isDir()) {
+        std::fprintf(stderr, "Marvento: --data-dir: %s is not a folder\n", qPrintable(dataDir));
+        return 2;
+    }
     if (parser.isSet(versionOption)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
@@ -242,6 +260,11 @@ int main(int argc, char** argv) {
     }
     // Before anything is read or written.
     if (parser.isSet(userDirOption) && !enterUserDir()) return 1;
+    // What a game killed in the middle of a save left in the folder.
+    zelvoria::removeStaleTemporaries(".");
+    // Pictures, sounds, music, the help and the sound module that are missing
+    // or damaged are told once, in one box, a moment after the first.
+    zelvoria::ui::setMissingFilesBox(true);
 
     if (dataDir.isEmpty())
         std::fprintf(stderr, "Marvento: the game's pictures and sounds are not beside the "
@@ -257,7 +280,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(scaleOption)) {
         bool ok = false;
         factor = parser.value(scaleOption).toDouble(&ok);
-        if (!ok || factor < 0.5 || factor > 8) {
+        // Written so that a value that is not a number (nan) is refused too.
+        if (!ok || !(factor >= 0.5 && factor <= 8)) {
             std::fprintf(stderr, "Marvento: --scale wants a number from 0.5 to 8\n");
             return 2;
         }
@@ -299,10 +323,19 @@ int main(int argc, char** argv) {
     audio::ThreadedBackend backend([module = findAudioModule()] {
         std::string error;
         auto channels = audio::loadSdlAudio(module, error);
-        if (!error.empty()) std::fprintf(stderr, "Marvento: no sound: %s\n", error.c_str());
+        if (!error.empty()) {
+            std::fprintf(stderr, "Marvento: no sound: %s\n", error.c_str());
+            ui::noteMissingFile(module.empty() ? QString::fromUtf8(audio::kSdlAudioModule)
+                                               : QString::fromStdString(module.string()));
+        }
         return channels;
     });
+    backend.onOpenFailed([](const std::filesystem::path& file) {
+        ui::noteMissingFile(QDir(ui::dataDir()).relativeFilePath(QString::fromStdString(file)));
+    });
     audio::SoundSystem sound(backend, musicRandom, ui::dataDir().toStdString());
+    sound.onFileFailed(
+        [](const std::string& file) { ui::noteMissingFile(QString::fromStdString(file)); });
 
     ui::Shell::Options options;
     options.seed = seed;

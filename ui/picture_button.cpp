@@ -27,15 +27,27 @@ void PictureButton::setCaption(const QString& caption) {
     update();
 }
 
+void PictureButton::setPictureMissing(bool missing) {
+    missing_ = missing;
+    update();
+}
+
+QString PictureButton::plainCaption() const {
+    if (!picture_.isNull()) return {};
+    if (!caption_.isEmpty()) return caption_;
+    return missing_ ? toolTip() : QString();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!isEnabled()) p.setOpacity(0.5);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QString caption = plainCaption();
     if (!picture_.isNull()) {
         p.drawPixmap(rect(), picture_);
-    } else if (!caption_.isEmpty()) {
+    } else if (!caption.isEmpty()) {
         QPainterPath path;
         const double radius = std::min(r.height() / 4.0, 8.0 * scale());
         path.addRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
@@ -47,7 +59,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
         p.drawPath(path);
         p.setPen(Qt::white);
         p.setFont(font());
-        p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+        p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
     }
     if (isDown())
         p.fillRect(rect(), QColor(0, 0, 0, 60));

@@ -9,7 +9,9 @@ namespace zelvoria::ui {
 // assistive technology: it takes focus with Tab, activates on Enter and
 // Space, shows a focus mark, and its tooltip is its accessible name. Without
 // a picture it stays empty (a caption can be given for the buttons whose
-// picture the game never had; it is drawn in the skin's place).
+// picture the game never had; it is drawn in the skin's place). A button
+// whose picture file is missing or damaged is never left invisible: it is
+// drawn plain, with its caption, or its tooltip when it has none.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -18,6 +20,13 @@ class PictureButton : public QAbstractButton {
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !picture_.isNull(); }
     void setCaption(const QString& caption);
+    // Whether the picture the button was given a file for could not be read.
+    void setPictureMissing(bool missing);
+    bool pictureMissing() const { return missing_; }
+    // What the plain face shows: the caption, or for a missing picture the
+    // tooltip when there is no caption; empty when the button is not drawn
+    // plain.
+    QString plainCaption() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +37,7 @@ class PictureButton : public QAbstractButton {
   private:
     QPixmap picture_;
     QString caption_;
+    bool missing_ = false;
     bool hover_ = false;
 };
 

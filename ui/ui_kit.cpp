@@ -1,6 +1,7 @@
 #include "ui/ui_kit.h"
 
 #include "ui/eliding_label.h"
+#include "ui/missing_files.h"
 
 #include <QFontMetrics>
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <QCache>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QThreadPool>
@@ -73,8 +75,11 @@ QString pictureKey(const QString& path, QSize size, double ratio, Fit fit = Fit:
 // A BMP of the form the game's pictures are written in (the 40-byte header,
 // 24 bits a pixel, no compression, either way up) read straight into the
 // widgets' pixel format, for about a third of the general reader's work. Any
-// other file gives a null image, for the general reader to try.
-QImage readPlainBmp(const QString& path) {
+// other file gives a null image, for the general reader to try; a file of
+// that form cut short sets `cut`, and is damaged (the general reader would
+// show its missing rows unset).
+QImage readPlainBmp(const QString& path, bool& cut) {
+    cut = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
@@ -90,7 +95,11 @@ QImage readPlainBmp(const QString& path) {
     if (width <= 0 || width > 32768 || height == 0 || height > 32768 || height < -32768) return {};
     const qint64 rows = height < 0 ? -height : height;
     const qint64 stride = (width * 3 + 3) & ~qint64(3);
-    if (offset < 54 || offset + stride * rows > length) return {};
+    if (offset < 54) return {};
+    if (offset + stride * rows > length) {
+        cut = true;
+        return {};
+    }
     QImage image(static_cast<int>(width), static_cast<int>(rows), QImage::Format_RGB32);
     if (image.isNull()) return {};
     for (qint64 y = 0; y < rows; ++y) {
@@ -111,7 +120,9 @@ QImage readPlainBmp(const QString& path) {
 QImage decodeFitted(const QString& path, QSize size, double factor, double ratio,
                     Fit fit = Fit::Exactly) {
     QImage image;
-    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) image = readPlainBmp(path);
+    bool cut = false;
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) image = readPlainBmp(path, cut);
+    if (cut) return {};
     if (image.isNull()) {
         QImageReader reader(path);
         reader.setAutoDetectImageFormat(true);
@@ -285,7 +296,10 @@ QPixmap finish(const std::shared_ptr<PictureAhead::Read>& read) {
     if (const QPixmap* kept = pictureCache().object(read->key)) return *kept;
     read->claimAndDecode();
     QImage image = read->image.get();
-    if (image.isNull()) return {};
+    if (image.isNull()) {
+        noteMissingFile(QDir(gDataDir).relativeFilePath(read->path));
+        return {};
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(read->ratio);
     keep(read->key, pixmap);
@@ -297,7 +311,10 @@ QPixmap finish(const std::shared_ptr<PictureAhead::Read>& read) {
 PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit) {
     PictureAhead ahead;
     const QString path = dataFile(relative);
-    if (path.isEmpty()) return ahead;
+    if (path.isEmpty()) {
+        noteMissingFile(relative);
+        return ahead;
+    }
     const double ratio = pixelRatio();
     const QString key = pictureKey(path, size, ratio, fit);
     if (key.isEmpty()) return ahead;
@@ -539,7 +556,10 @@ QString skinFile(const QString& name) {
 
 QPixmap loadPicture(const QString& relative, QSize size) {
     const QString path = dataFile(relative);
-    if (path.isEmpty()) return {};
+    if (path.isEmpty()) {
+        noteMissingFile(relative);
+        return {};
+    }
     const double ratio = pixelRatio();
     const QString key = pictureKey(path, size, ratio);
     if (!key.isEmpty()) {
@@ -548,7 +568,10 @@ QPixmap loadPicture(const QString& relative, QSize size) {
     }
     noteSkinRequest(relative, size);
     QImage image = decodeFitted(path, size, gScale, ratio);
-    if (image.isNull()) return {};
+    if (image.isNull()) {
+        noteMissingFile(relative);
+        return {};
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     if (!key.isEmpty()) keep(key, pixmap);

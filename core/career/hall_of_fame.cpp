@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/state/safe_file.h"
 #include "core/state/save_file.h"
 
 namespace zelvoria {
@@ -74,45 +75,66 @@ void showList(Game& g, const HofList& list) {
     }
 }
 
-void writeFailed(Game& g) {
+void writeFailed(Game& g, int error) {
     g.host->box(Question::HofNotSaved, BoxIcon::Critical, BoxButtons::Ok, kHofTitle,
-                kHofWriteFailed);
+                hofWriteFailedText(error));
+}
+
+int writeHof(const fs::path& dir, const HofList& list) {
+    return writeFileSafely(fileInDir(dir, kHofName), formatHof(list));
 }
 
 // The list the hall of fame starts from. Writes the delivered file when
 // there is none; keeps a damaged one aside first and tells the player.
 // `writable` turns false when a damaged file could not be kept aside, so
-// that nothing overwrites it.
+// that nothing overwrites it. The file is read and replaced under the
+// folder's lock, so that a career another game merges at the same moment is
+// not overwritten by the delivered list; the boxes come after the lock.
 HofList hofForScreen(Game& g, bool& writable) {
     const fs::path& dir = g.career.hofDir;
-    HofRead r = readHof(dir);
     writable = true;
-    switch (r.state) {
-    case FileState::Sound:
-        return r.list;
-    case FileState::Missing:
-        if (!MakeHof(dir)) writeFailed(g);
-        return deliveredHof();
-    case FileState::Damaged:
-        break;
+    int error = 0;
+    std::optional<fs::path> keptAs;
+    {
+        const FolderLock lock(dir);
+        HofRead r = readHof(dir);
+        switch (r.state) {
+        case FileState::Sound:
+            return r.list;
+        case FileState::Missing:
+            error = writeHof(dir, deliveredHof());
+            break;
+        case FileState::Damaged: {
+            const fs::path kept = hofKeptAsPath(dir);
+            std::error_code ec;
+            fs::rename(r.path, kept, ec);
+            if (ec) {
+                writable = false;
+            } else {
+                keptAs = kept;
+                error = writeHof(dir, deliveredHof());
+            }
+            break;
+        }
+        }
     }
-    const fs::path kept = hofKeptAsPath(dir);
-    std::error_code ec;
-    fs::rename(r.path, kept, ec);
-    if (ec) {
-        writable = false;
+    if (!writable) {
         g.host->box(Question::HofDamagedNotKept, BoxIcon::Warning, BoxButtons::Ok, kHofTitle,
                     kHofDamagedNotKept);
-        return deliveredHof();
     }
-    const bool written = MakeHof(dir);
-    g.host->box(Question::HofDamaged, BoxIcon::Warning, BoxButtons::Ok, kHofTitle,
-                hofDamagedText(kept.filename().string()));
-    if (!written) writeFailed(g);
+    if (keptAs) {
+        g.host->box(Question::HofDamaged, BoxIcon::Warning, BoxButtons::Ok, kHofTitle,
+                    hofDamagedText(keptAs->filename().string()));
+    }
+    if (error != 0) writeFailed(g, error);
     return deliveredHof();
 }
 
 } // namespace
+
+std::string hofWriteFailedText(int error) {
+    return writeFailureText(kHofWriteFailed, error, kHofOldIntact);
+}
 
 std::string hofDamagedText(const std::string& keptAs) {
     return "Το αρχείο με τα καλύτερα σκορ ήταν κατεστραμμένο. Φυλάχτηκε ως " + keptAs +
@@ -178,7 +200,7 @@ HofList mergeIntoHof(const HofList& list, Money score, const std::string& name) 
 }
 
 bool MakeHof(const fs::path& dir) {
-    return writeFileAtomically(fileInDir(dir, kHofName), formatHof(deliveredHof()));
+    return writeHof(dir, deliveredHof()) == 0;
 }
 
 fs::path hofKeptAsPath(const fs::path& dir) {
@@ -239,11 +261,18 @@ void EndOfGame(Game& g) {
     if (finished) g.career.hof.Command1 = kThatsAllFolks;
 
     bool writable = true;
-    const HofList after = mergeIntoHof(hofForScreen(g, writable), s.Gamescore, s.Play);
-    showList(g, after);
-    if (writable && !writeFileAtomically(fileInDir(g.career.hofDir, kHofName), formatHof(after))) {
-        writeFailed(g);
+    HofList after = mergeIntoHof(hofForScreen(g, writable), s.Gamescore, s.Play);
+    int error = 0;
+    if (writable) {
+        // Merged into the file as it stands under the folder's lock: a career
+        // another game ended meanwhile keeps its place.
+        const FolderLock lock(g.career.hofDir);
+        const HofRead now = readHof(g.career.hofDir);
+        if (now.state == FileState::Sound) after = mergeIntoHof(now.list, s.Gamescore, s.Play);
+        error = writeHof(g.career.hofDir, after);
     }
+    showList(g, after);
+    if (error != 0) writeFailed(g, error);
     g.host->changed(Changes::all());
 }
 

@@ -26,6 +26,9 @@ inline constexpr const char* kThatsAllFolks = "That's all folks!";
 inline constexpr const char* kHofTitle = "Οι καλύτεροι:";
 inline constexpr const char* kHofWriteFailed =
     "Ο πίνακας με τα καλύτερα σκορ δεν μπόρεσε να αποθηκευτεί.";
+inline constexpr const char* kHofOldIntact = "Ο πίνακας που υπήρχε έμεινε όπως ήταν.";
+// The whole box of a failed write: what failed, why and what stayed.
+std::string hofWriteFailedText(int error);
 // The start of the box about a damaged file; the rest says where it was kept.
 std::string hofDamagedText(const std::string& keptAs);
 inline constexpr const char* kHofDamagedNotKept =

@@ -7,6 +7,7 @@
 #include "core/setup/editor.h"
 #include "core/shell/clicks.h"
 #include "core/shell/skin.h"
+#include "core/state/safe_file.h"
 #include "core/state/save_file.h"
 
 namespace zelvoria {
@@ -43,6 +44,8 @@ const std::string& SaveSlots::description(int slot) const {
 }
 
 void SaveSlots::readDescriptions() {
+    // What a game killed in the middle of a save left behind goes first.
+    removeStaleTemporaries(dir_);
     auto file = resolveNoCase(searchBase(dir_), "Savenames");
     if (!file) {
         // Opened for appending and closed again: an empty file.
@@ -71,13 +74,17 @@ bool SaveScreen::b64Click(Game& g) {
                     kNoSlotToSave);
         return false;
     }
-    if (auto error = writeSavenames(dir_, descriptions_)) {
-        g.host->box(Question::SaveFailed, BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
-        return false;
-    }
+    // The game first: its description follows only a game that was saved,
+    // so that Savenames never names a game the slot does not hold.
     if (auto error = save(g, dir_, choise_)) {
         g.host->box(Question::SaveFailed, BoxIcon::Critical, BoxButtons::Ok, kSaveTitle, *error);
         return false;
+    }
+    // Only the chosen slot's description: the other four stay as the file
+    // holds them now, whatever another game in this folder saved meanwhile.
+    const std::size_t chosen = static_cast<std::size_t>(choise_ - 1);
+    if (auto error = writeSavename(dir_, choise_, descriptions_[chosen])) {
+        g.host->box(Question::SaveNameFailed, BoxIcon::Warning, BoxButtons::Ok, kSaveTitle, *error);
     }
     g.host->hide(Screen::frmSave);
     g.host->hide(Screen::frmOptions);

@@ -49,7 +49,8 @@ class SaveSlots {
     const std::string& description(int slot) const;
 
   protected:
-    // Savenames is created empty when there is none. An empty file leaves
+    // Temporary files that a game killed in the middle of a save left in the
+    // folder are removed first. Savenames is created empty when there is none. An empty file leaves
     // the descriptions as they are; once the file holds the descriptions
     // every slot takes its own, an empty one included, so that a description
     // typed and left unsaved, or cleared by a later save, does not linger.
@@ -74,11 +75,15 @@ class SaveScreen : public SaveSlots {
     void chooseSlot(int slot);
     // The player's text in the description box of a slot, on one line.
     void describe(int slot, std::string text);
-    // The click of b64: kubi; refused with a box without a chosen slot;
-    // Savenames written anew with the five descriptions; the slot saved; the
-    // save and options screens hidden and the lists redrawn (the writer
-    // selects the last entry of each list it reads). A write that fails is
-    // shown in a box and the screen stays. Returns true when saved.
+    // The click of b64: kubi; refused with a box without a chosen slot; the
+    // slot saved, then its description set in Savenames (the other four as
+    // the file holds them then, under the folder's lock, so that another
+    // game's descriptions stay); the save and options screens hidden and the
+    // lists redrawn (the writer selects the last entry of each list it
+    // reads). A game that cannot be saved is shown in a box saying why, with
+    // the old slot and descriptions untouched, and the screen stays; a
+    // description that cannot follow its saved game is told in a warning and
+    // the screen closes. Returns true when the game was saved.
     bool b64Click(Game& g);
     // The click of b42: kubi; the screen hidden without saving.
     void b42Click(Game& g);

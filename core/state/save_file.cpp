@@ -20,6 +20,7 @@
 #include "core/season/calendar.h"
 #include "core/season/league.h"
 #include "core/state/load_checks.h"
+#include "core/state/safe_file.h"
 #include "core/state/save_table.h"
 
 namespace zelvoria {
@@ -95,35 +96,6 @@ struct Writer {
         }
     }
 };
-
-// Writes bytes to a temporary file beside `file`, flushes it to disk and
-// renames it over `file`, so that a crash never leaves a half-written file.
-bool writeAtomically(const fs::path& file, const std::string& bytes) {
-    fs::path tmp = file;
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(tmp, file, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
-}
 
 // The name as it exists in dir, matched without regard to case; the name
 // as given when no such file exists.
@@ -386,7 +358,7 @@ std::optional<std::string> formatSave(const Game& g) {
 std::optional<std::string> saveToFile(Game& g, const fs::path& file) {
     const auto bytes = formatSave(g);
     if (!bytes) return std::string(kSaveNotStorable);
-    if (!writeAtomically(file, *bytes)) return std::string(kSaveWriteFailed);
+    if (const int error = writeFileSafely(file, *bytes)) return saveWriteFailedText(error);
 
     GameState& s = g.s;
     s.Homepoints = 0;
@@ -516,17 +488,53 @@ std::array<std::string, 5> readSavenames(const fs::path& dir) {
     return names;
 }
 
-std::optional<std::string> writeSavenames(const fs::path& dir,
-                                          const std::array<std::string, 5>& names) {
-    std::string out;
+namespace {
+
+// The five descriptions as Savenames holds them, or why they cannot be.
+std::optional<std::string> formatSavenames(const std::array<std::string, 5>& names,
+                                           std::string& out) {
     for (const std::string& t : names) {
         if (!storableText(t)) return std::string(kSaveNotStorable);
         putText(out, t);
     }
-    if (!writeAtomically(findInDir(dir, "Savenames"), out)) {
-        return std::string(kSavenamesWriteFailed);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> writeSavenames(const fs::path& dir,
+                                          const std::array<std::string, 5>& names) {
+    std::string out;
+    if (auto refused = formatSavenames(names, out)) return refused;
+    const FolderLock lock(dir);
+    if (const int error = writeFileSafely(findInDir(dir, "Savenames"), out)) {
+        return writeFailureText(kSavenamesWriteFailed, error, {});
     }
     return std::nullopt;
+}
+
+std::optional<std::string> writeSavename(const fs::path& dir, int slot, const std::string& text) {
+    if (slot < 1 || slot > kSlots) return std::string(kSaveNoSlot);
+    if (!storableText(text)) return std::string(kSaveNotStorable);
+    // Read, changed and written while no other game does the same, so that a
+    // description another game saved a moment ago stays.
+    const FolderLock lock(dir);
+    std::array<std::string, 5> names = readSavenames(dir);
+    names[static_cast<std::size_t>(slot - 1)] = text;
+    std::string out;
+    if (auto refused = formatSavenames(names, out)) return refused;
+    if (const int error = writeFileSafely(findInDir(dir, "Savenames"), out)) {
+        return descriptionNotSavedText(error);
+    }
+    return std::nullopt;
+}
+
+std::string saveWriteFailedText(int error) {
+    return writeFailureText(kSaveWriteFailed, error, kOldSaveIntact);
+}
+
+std::string descriptionNotSavedText(int error) {
+    return writeFailureText(kDescriptionNotSaved, error, kOldDescriptionsIntact);
 }
 
 std::string quoteText(const std::string& text) {
@@ -541,7 +549,7 @@ std::optional<std::string> unquoteText(std::string_view line) {
 }
 
 bool writeFileAtomically(const fs::path& file, const std::string& bytes) {
-    return writeAtomically(file, bytes);
+    return writeFileSafely(file, bytes) == 0;
 }
 
 fs::path fileInDir(const fs::path& dir, const std::string& name) {

@@ -26,11 +26,22 @@ inline constexpr const char* kSaveNotStorable =
     "Το παιχνίδι έχει τιμές που δεν χωρούν στο αρχείο αποθήκευσης.";
 inline constexpr const char* kSavenamesWriteFailed =
     "Οι περιγραφές των θέσεων δεν μπόρεσαν να αποθηκευτούν.";
+// What a failed write left as it was.
+inline constexpr const char* kOldSaveIntact =
+    "Ό,τι ήταν ήδη αποθηκευμένο σε αυτή τη θέση έμεινε ανέγγιχτο.";
+inline constexpr const char* kDescriptionNotSaved =
+    "Το παιχνίδι αποθηκεύτηκε, αλλά η περιγραφή της θέσης δεν μπόρεσε να αποθηκευτεί.";
+inline constexpr const char* kOldDescriptionsIntact =
+    "Οι περιγραφές που υπήρχαν έμειναν όπως ήταν.";
+// The whole box of a failed save and of a description that could not follow
+// its saved game: what failed, why (in Greek) and what stayed as it was.
+std::string saveWriteFailedText(int error);
+std::string descriptionNotSavedText(int error);
 
 // "Savegame<slot>" in dir.
 std::filesystem::path slotPath(const std::filesystem::path& dir, int slot);
 
-// Writes the slot file (to a temporary file renamed over the slot). Sets
+// Writes the slot file through the safe writer (core/state/safe_file.h). Sets
 // Homepoints = awaypoints = 0 and UefaTurn by the draw-screen stage, selects
 // the last entry of each list read, as the writer always has. Returns an
 // error text (Greek) on failure, nullopt on success; a failed save changes
@@ -67,15 +78,22 @@ int uefaTurnOnLoad(int week, int nextEurope);
 // quoted text. When the file holds more than five records, later passes of
 // five overwrite earlier ones, as the load and save screens read it.
 std::array<std::string, 5> readSavenames(const std::filesystem::path& dir);
+// Writes all five descriptions, under the folder's lock.
 std::optional<std::string> writeSavenames(const std::filesystem::path& dir,
                                           const std::array<std::string, 5>& names);
+// Sets the description of one slot 1..5 and leaves the other four as the file
+// holds them at that moment: read, changed and written under the folder's
+// lock, so that two games saving at once keep each other's descriptions.
+std::optional<std::string> writeSavename(const std::filesystem::path& dir, int slot,
+                                         const std::string& text);
 
 // The format's pieces that other files of the game share (the hall of fame):
 // a text in double quotes with an inner double quote doubled, and its reader
 // (nullopt unless the line is exactly one such text in valid UTF-8).
 std::string quoteText(const std::string& text);
 std::optional<std::string> unquoteText(std::string_view line);
-// Writes bytes to a temporary file beside `file` and renames it over `file`.
+// Writes bytes over `file` through the safe writer (core/state/safe_file.h).
+// False on failure, the old file untouched.
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
 // The file `name` in dir, matched without regard to case; dir/name when no
 // such file exists.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
 #include "core/shell/save_load.h"
+#include "core/state/safe_file.h"
 #include "core/state/save_file.h"
 
 namespace zelvoria {
@@ -194,7 +196,7 @@ TEST_F(BadInput, SlotThatIsNoPlainFileIsRefusedWithoutWaiting) {
 // Saving into a folder where nothing can be written: a Greek box, the screen
 // stays, the old slot and the old descriptions are whole, and the game in
 // memory can still be saved elsewhere. (Root ignores the folder's mode, so
-// the temporary files the writers use are blocked as well.)
+// the writers are also told no at their last step, as a player's would be.)
 TEST_F(BadInput, ReadOnlyFolderKeepsTheOldSlotAndSaysSoInGreek) {
     SaveScreen first(dir.path());
     first.ProSave();
@@ -205,8 +207,7 @@ TEST_F(BadInput, ReadOnlyFolderKeepsTheOldSlotAndSaysSoInGreek) {
     const std::string oldNames = readBytes(dir.path() / "Savenames");
 
     g.s.Money = 1'234'567;
-    fs::create_directories(dir.path() / "Savenames.tmp" / "x");
-    fs::create_directories(dir.path() / "Savegame3.tmp" / "x");
+    setWriteHookForTests([](const fs::path&) { return EACCES; });
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     host.boxes.clear();
     host.screens.clear();
@@ -217,19 +218,20 @@ TEST_F(BadInput, ReadOnlyFolderKeepsTheOldSlotAndSaysSoInGreek) {
     screen.describe(3, "Νέα");
     EXPECT_FALSE(screen.b64Click(g));
     fs::permissions(dir.path(), fs::perms::owner_all);
+    setWriteHookForTests({});
 
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].icon, BoxIcon::Critical);
     EXPECT_EQ(host.boxes[0].title, kSaveTitle);
-    EXPECT_EQ(host.boxes[0].text, kSavenamesWriteFailed);
+    EXPECT_EQ(host.boxes[0].text,
+              "Το παιχνίδι δεν μπόρεσε να αποθηκευτεί. Αιτία: δεν επιτρέπεται η εγγραφή σε "
+              "αυτόν τον φάκελο. Ό,τι ήταν ήδη αποθηκευμένο σε αυτή τη θέση έμεινε ανέγγιχτο.");
     EXPECT_TRUE(host.screens.empty());
     EXPECT_EQ(readBytes(dir.path() / "Savegame3"), oldSlot);
     EXPECT_EQ(readBytes(dir.path() / "Savenames"), oldNames);
     EXPECT_EQ(g.s.Money, Money(1'234'567));
 
     // Once the folder takes files again the same screen saves.
-    fs::remove_all(dir.path() / "Savenames.tmp");
-    fs::remove_all(dir.path() / "Savegame3.tmp");
     EXPECT_TRUE(screen.b64Click(g));
     Game other(rnd, host);
     Edit(other);

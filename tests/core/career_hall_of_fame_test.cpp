@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "career_fixture.h"
 #include "core/career/hall_of_fame.h"
 
@@ -111,7 +113,9 @@ TEST_F(CareerFixture, EndOfACareerEntersTheHallOfFame) {
     EXPECT_EQ(dir.read("Hof"), "900000\r\n\"P1\"\r\n850000\r\n\"P2\"\r\n800000\r\n"
                                "\"Θανάσης \"\"ο Τρομερός\"\"\"\r\n700000\r\n\"P3\"\r\n"
                                "600000\r\n\"P4\"\r\n");
-    EXPECT_FALSE(dir.has("Hof.tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(e.path().filename(), "Hof"); // no temporary is left
+
     EXPECT_EQ(g.career.end, CareerEnd::Complete);
 
     b53Click(g);
@@ -266,7 +270,10 @@ TEST_F(CareerFixture, EndOfCareerWithADamagedFile) {
 TEST_F(CareerFixture, UnwritableFolder) {
     g.career.hofDir = dir.path / "gone";
     OnlyHof(g);
-    EXPECT_EQ(texts(), (std::vector<std::string>{kHofWriteFailed}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{hofWriteFailedText(ENOENT)}));
+    EXPECT_EQ(hofWriteFailedText(ENOENT),
+              "Ο πίνακας με τα καλύτερα σκορ δεν μπόρεσε να αποθηκευτεί. Αιτία: ο φάκελος δεν "
+              "υπάρχει. Ο πίνακας που υπήρχε έμεινε όπως ήταν.");
     EXPECT_EQ(hofScreen(g).Label1[1], "900000");
     EXPECT_TRUE(host.wasShown(Screen::frmHof));
 
@@ -274,7 +281,7 @@ TEST_F(CareerFixture, UnwritableFolder) {
     s.Gamescore = 2'000'000;
     host.boxes.clear();
     EndOfGame(g);
-    EXPECT_EQ(texts().back(), kHofWriteFailed);
+    EXPECT_EQ(texts().back(), hofWriteFailedText(ENOENT));
     EXPECT_EQ(hofScreen(g).Label1[1], "2000000");
 }
 

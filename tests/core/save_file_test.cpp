@@ -1,5 +1,6 @@
 #include "core/state/save_file.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -553,9 +554,12 @@ TEST_F(SaveFileTest, SlotNumberAndFileNames) {
 TEST_F(SaveFileTest, FailedSaveChangesNothing) {
     g.s.UefaTurn = 0;
     g.lists.cboTransfer.selected = 2;
-    // A folder that does not exist.
+    // A folder that does not exist: the box says so.
     EXPECT_EQ(saveToFile(g, dir / "no" / "Savegame1"),
-              std::optional<std::string>(kSaveWriteFailed));
+              std::optional<std::string>(saveWriteFailedText(ENOENT)));
+    EXPECT_EQ(saveWriteFailedText(ENOENT),
+              "Το παιχνίδι δεν μπόρεσε να αποθηκευτεί. Αιτία: ο φάκελος δεν υπάρχει. "
+              "Ό,τι ήταν ήδη αποθηκευμένο σε αυτή τη θέση έμεινε ανέγγιχτο.");
     EXPECT_EQ(g.s.UefaTurn, 0);
     EXPECT_EQ(g.lists.cboTransfer.selected, 2);
 
@@ -612,7 +616,7 @@ TEST_F(SaveFileTest, Savenames) {
     EXPECT_FALSE(fs::exists(dir / "Savenames"));
 
     EXPECT_EQ(writeSavenames(dir / "missing", names),
-              std::optional<std::string>(kSavenamesWriteFailed));
+              std::string(kSavenamesWriteFailed) + " Αιτία: ο φάκελος δεν υπάρχει.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/shell/save_load.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -157,7 +158,7 @@ TEST_F(SlotsFixture, FailedWriteIsShownAndTheScreenStays) {
     EXPECT_FALSE(screen.b64Click(g));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].icon, BoxIcon::Critical);
-    EXPECT_EQ(host.boxes[0].text, kSavenamesWriteFailed);
+    EXPECT_EQ(host.boxes[0].text, saveWriteFailedText(ENOENT));
     EXPECT_TRUE(host.screens.empty());
     EXPECT_TRUE(host.changes.empty());
 }

@@ -79,10 +79,12 @@ TEST_F(EnterDirTest, FailsWithAReasonAndStaysWhereItWas) {
     // A plain file where the folder should be.
     tmp_.write("zelvoria", "not a folder");
     const auto error = enterDir(tmp_.path() / "zelvoria");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->empty());
+    EXPECT_EQ(error, std::optional<std::string>("στη θέση του φακέλου υπάρχει αρχείο"));
     EXPECT_EQ(fs::current_path(), before);
-    EXPECT_FALSE(enterDir(tmp_.path() / "zelvoria" / "below").value_or("").empty());
+    EXPECT_EQ(enterDir(tmp_.path() / "zelvoria" / "below"),
+              std::optional<std::string>("στη θέση του φακέλου υπάρχει αρχείο"));
+    // A folder no file can be made in, even by root.
+    EXPECT_EQ(enterDir("/proc/zelvoria"), std::optional<std::string>("ο φάκελος δεν υπάρχει"));
     EXPECT_EQ(fs::current_path(), before);
 }
 

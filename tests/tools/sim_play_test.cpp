@@ -436,6 +436,7 @@ TEST(SimPolicy, EachQuestionIsAnsweredByItsId) {
         {Q::ExitGame, B::YesNo, A::No},
         {Q::SaveNoSlot, B::Ok, A::Ok},
         {Q::SaveFailed, B::Ok, A::Ok},
+        {Q::SaveNameFailed, B::Ok, A::Ok},
         {Q::LoadNoSlot, B::Ok, A::Ok},
         {Q::LoadEmptySlot, B::Ok, A::Ok},
         {Q::LoadFailed, B::Ok, A::Ok},
@@ -1447,6 +1448,32 @@ TEST_F(SimPlayTool, LoadedCareersEndAtTheirLastSeasonEnd) {
                       std::stod(before.plain()) + std::stod(seasonAward(18, k.Year).plain()));
             EXPECT_FALSE(fs::exists(hofDir / "Hof"));
         }
+    }
+}
+
+// A folder the tool cannot write in (even as root: /proc takes no new
+// files): a career whose hall of fame could not be written is not reported
+// complete, and a soak that cannot save says so; both exit with status 3 and
+// name the file and the reason on stderr.
+TEST_F(SimPlayTool, FilesThatCannotBeWrittenEndWithStatus3) {
+    writeWeek34Save(dir / "week34", 10, Standing::First, "Π", 1'000'000);
+    struct Case {
+        const char* what;
+        const char* args;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"a career into the hall of fame", "play --load week34 --workdir /proc --seasons 10",
+         "/proc/Hof: Ο πίνακας με τα καλύτερα σκορ δεν μπόρεσε να αποθηκευτεί. Αιτία: "},
+        {"a soak", "soak --careers 1 --workdir /proc", "/proc/Savegame1: cannot be written: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("ο φάκελος δεν υπάρχει"), std::string::npos) << r.err;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -284,6 +285,43 @@ TEST(SaveLoad, SlotFileInOtherLetterCaseIsFoundAndLoads) {
     EXPECT_FALSE(load->isVisible());
     EXPECT_FALSE(f.shell->frmwait()->isVisible());
     EXPECT_TRUE(boxes.seen().size() == 1u) << "only the new game's warning";
+}
+
+// Two games in one folder, both save screens open before either saves: each
+// save keeps the other game's description, and both games load.
+TEST(SaveLoad, TwoGamesInOneFolderKeepBothDescriptions) {
+    BoxAnswerer boxes;
+    ShellFixture a;
+    a.reachMainScreen(boxes);
+    ShellFixture b(QStringLiteral(ZELVORIA_TEST_DATA_DIR), 1.0, a.workDir.path());
+    b.reachMainScreen(boxes);
+    auto openSave = [](ShellFixture& f) {
+        clickButton(f.shell->frmTeamOwner(), QStringLiteral("b7"));
+        clickButton(f.shell->frmOptions(), QStringLiteral("b5"));
+        return f.shell->frmSave();
+    };
+    FrmSave* saveA = openSave(a);
+    FrmSave* saveB = openSave(b);
+    saveA->option(1)->click();
+    saveA->text(1)->setText(QStringLiteral("Παιχνίδι Α"));
+    saveB->option(2)->click();
+    saveB->text(2)->setText(QStringLiteral("Παιχνίδι Β"));
+    clickButton(saveA, QStringLiteral("b64"));
+    clickButton(saveB, QStringLiteral("b64"));
+    EXPECT_FALSE(saveA->isVisible());
+    EXPECT_FALSE(saveB->isVisible());
+    EXPECT_TRUE(boxes.seen().size() == 2u) << "only the two new games' warnings";
+
+    for (ShellFixture* f : {&a, &b}) {
+        clickButton(f->shell->frmTeamOwner(), QStringLiteral("b7"));
+        clickButton(f->shell->frmOptions(), QStringLiteral("b4"));
+        FrmLoadGame* load = f->shell->frmLoadGame();
+        EXPECT_EQ(load->text(1)->text(), QStringLiteral("Παιχνίδι Α"));
+        EXPECT_EQ(load->text(2)->text(), QStringLiteral("Παιχνίδι Β"));
+        clickButton(load, QStringLiteral("b42"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(a.workDir.filePath(QStringLiteral("Savegame1"))));
+    EXPECT_TRUE(QFileInfo::exists(a.workDir.filePath(QStringLiteral("Savegame2"))));
 }
 
 // The screens show what Savenames holds each time they open: a description

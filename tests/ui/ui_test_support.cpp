@@ -15,7 +15,7 @@
 
 namespace zelvoria::ui::test {
 
-ShellFixture::ShellFixture(const QString& dataDir, double factor) {
+ShellFixture::ShellFixture(const QString& dataDir, double factor, const QString& sharedWorkDir) {
     setScale(factor);
     setDataDir(dataDir);
     sound = std::make_unique<audio::SoundSystem>(backend, musicRandom, dataDir.toStdString());
@@ -23,7 +23,7 @@ ShellFixture::ShellFixture(const QString& dataDir, double factor) {
     options.seed = 1;
     options.sound = sound.get();
     options.waitDelayMs = 0;
-    options.workDir = workDir.path();
+    options.workDir = sharedWorkDir.isEmpty() ? workDir.path() : sharedWorkDir;
     options.onQuit = [this] { ++quits; };
     // No program is ever started from a test: the call is written down.
     options.startProgram = [this](const QString& program) { started << program; };

@@ -119,8 +119,10 @@ class BoxAnswerer : public ScriptedBoxes {
 
 // A game with a recording sound layer, saving into a temporary folder.
 struct ShellFixture {
+    // A game saving into sharedWorkDir when given (two games in one folder),
+    // else into a temporary folder of its own.
     explicit ShellFixture(const QString& dataDir = QStringLiteral(ZELVORIA_TEST_DATA_DIR),
-                          double factor = 1.0);
+                          double factor = 1.0, const QString& sharedWorkDir = {});
     ~ShellFixture();
 
     // Title -> wait box -> welcome screen.

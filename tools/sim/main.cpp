@@ -160,7 +160,9 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 success, 1 wrong usage (a --workdir that is not a folder\n"
     "included), 2 a save file that cannot be read,\n"
-    "3 a save file (or the trace) that cannot be written, 4 an internal fault\n"
+    "3 a save file, the trace, a soak's slot files or the hall of fame Hof\n"
+    "that cannot be written (a career whose Hof could not be written is not\n"
+    "reported complete), 4 an internal fault\n"
     "while playing, 5 the soak found a broken rule.\n";
 
 struct Options {

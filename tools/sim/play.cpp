@@ -24,6 +24,7 @@
 #include "core/setup/new_game.h"
 #include "core/shell/next_event.h"
 #include "core/shell/save_load.h"
+#include "core/state/safe_file.h"
 #include "json_writer.h"
 
 namespace zelvoria::sim {
@@ -442,6 +443,12 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
         }
         if (careerEnd(g) == CareerEnd::Complete) {
             c.ended = "career-complete";
+            // A career the hall of fame could not take is not reported as
+            // complete.
+            if (!host.hofNotWritten().empty()) {
+                throw FileNotWritten((std::filesystem::path(o.workdir) / "Hof").string() + ": " +
+                                     host.hofNotWritten());
+            }
             break;
         }
         if (gameOver(g)) {
@@ -734,6 +741,8 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         }
     }
     std::ostream* trace = o.trace ? &traceFile : nullptr;
+    // What a run killed while it wrote the hall of fame left behind.
+    removeStaleTemporaries(o.workdir);
 
     std::vector<CareerSummary> careers;
     careers.reserve(static_cast<std::size_t>(o.careers));
@@ -741,6 +750,9 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     for (int k = 1; k <= o.careers; ++k) {
         try {
             careers.push_back(playCareer(k, o, trace, {}, games));
+        } catch (const FileNotWritten& e) {
+            err << "zelvoria-sim: career " << k << ": " << e.what() << '\n';
+            return kExitUnwritable;
         } catch (const std::exception& e) {
             err << "zelvoria-sim: career " << k << " (game seed " << careerGameSeed(o.seed, k)
                 << "): " << e.what() << '\n';

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -166,6 +167,12 @@ std::optional<EuropeTrace> playChampionsMatchDay(Game& g, PolicyHost& host, Matc
 //                   image up
 //   "stuck:b16"     b16 was clicked 1000 times in a row without a week
 //                   being played
+// A file of the career (the hall of fame, a soak's slot) that could not be
+// written: the tool stops with exit status 3, saying which and why.
+struct FileNotWritten : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct CareerSummary {
     int career = 0;
     std::uint64_t gameSeed = 0;

@@ -246,6 +246,7 @@ BoxAnswer passiveAnswer(Question id) {
     case Question::NewGameWarning:
     case Question::SaveNoSlot:
     case Question::SaveFailed:
+    case Question::SaveNameFailed:
     case Question::LoadNoSlot:
     case Question::LoadEmptySlot:
     case Question::LoadFailed:
@@ -258,8 +259,9 @@ BoxAnswer passiveAnswer(Question id) {
 }
 
 BoxAnswer PolicyHost::box(Question id, BoxIcon, BoxButtons buttons, const std::string&,
-                          const std::string&) {
+                          const std::string& text) {
     ++boxes_;
+    if (id == Question::HofNotSaved || id == Question::HofDamagedNotKept) hofNotWritten_ = text;
     BoxAnswer answer = BoxAnswer::Ok;
     if (kind_ == PolicyKind::Random) {
         switch (buttons) {

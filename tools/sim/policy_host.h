@@ -162,6 +162,9 @@ class PolicyHost : public Host {
     bool informerOpen = false;
 
     std::uint64_t boxes() const { return boxes_; }
+    // The text of the last box that said the hall of fame was not written
+    // (empty while it always was).
+    const std::string& hofNotWritten() const { return hofNotWritten_; }
 
     // --- The policy's own actions ---
     // The welcome screen's choices.
@@ -220,6 +223,7 @@ class PolicyHost : public Host {
     GiveScreen give_;
     SponsorScreen sponsor_;
     std::uint64_t boxes_ = 0;
+    std::string hofNotWritten_;
     const Game* game_ = nullptr;
     // Whether the builder's last camp was refused, so that it leaves.
     bool campRefused_ = false;

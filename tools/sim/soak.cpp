@@ -17,6 +17,7 @@
 #include "core/season/league.h"
 #include "core/setup/default_world.h"
 #include "core/shell/save_load.h"
+#include "core/state/safe_file.h"
 #include "core/state/save_file.h"
 #include "core/state/strength.h"
 #include "json_writer.h"
@@ -443,7 +444,9 @@ std::optional<std::string> saveReloadSave(const Game& g, const fs::path& dir) {
     if (!bytes) return "the game cannot be saved";
     const fs::path first = dir / "Savegame1";
     const fs::path second = dir / "Savegame2";
-    if (!writeFileAtomically(first, *bytes)) return "the first file cannot be written";
+    if (const int error = writeFileSafely(first, *bytes)) {
+        throw FileNotWritten(first.string() + ": cannot be written: " + writeFailureReason(error));
+    }
 
     SeededRandom rnd(1);
     NullHost nobody;
@@ -457,7 +460,12 @@ std::optional<std::string> saveReloadSave(const Game& g, const fs::path& dir) {
     // before the save, which moves UefaTurn on).
     Game expected = g;
     takeRebuilt(expected.s, reloaded.s);
-    if (auto err = saveToFile(reloaded, second)) return "the second save failed: " + *err;
+    if (auto err = saveToFile(reloaded, second)) {
+        // A game that cannot be formatted is a broken rule; a disk that
+        // takes no file is not.
+        if (formatSave(reloaded)) throw FileNotWritten(second.string() + ": " + *err);
+        return "the second save failed: " + *err;
+    }
     const std::optional<std::string> wanted = formatSave(expected);
     const std::string again = readBytes(second);
     if (!wanted || again != *wanted) {
@@ -479,6 +487,8 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
         err << "zelvoria-sim: no scratch folder could be made\n";
         return kExitUnwritable;
     }
+    // What a soak killed in the middle of a save left behind.
+    removeStaleTemporaries(dir);
     long long weeks = 0;
     long long seasonEnds = 0;
     long long europeanMatches = 0;
@@ -529,6 +539,9 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
         } catch (const Found& f) {
             err << "zelvoria-sim: soak: " << where() << ": " << f.what() << '\n';
             return kExitFound;
+        } catch (const FileNotWritten& f) {
+            err << "zelvoria-sim: soak: " << where() << ": " << f.what() << '\n';
+            return kExitUnwritable;
         } catch (const std::exception& e) {
             err << "zelvoria-sim: soak: " << where() << ": internal fault: " << e.what() << '\n';
             return kExitFault;
