@@ -52,9 +52,34 @@ Shell::Shell(const Options& options)
     game_.career.hofDir = workDir_.toStdString();
     game_.career.hooks.startCredits = [this](Game&) { startCredits(); };
     game_.career.hooks.endProgram = [this](Game&) { quit(); };
+    // Every screen but the title and the main screen stands in front of the
+    // screen it came from, else of the main screen.
+    GameScreen::setOpenerRule([this](const GameScreen& shown) -> QWidget* {
+        if (&shown == built(Screen::frmMainW) || &shown == built(Screen::FrmTeamOwner))
+            return nullptr;
+        if (QWidget* w = onView(&shown)) return w;
+        return built(Screen::FrmTeamOwner);
+    });
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    GameScreen::setOpenerRule({});
+}
+
+QWidget* Shell::onView(const QWidget* except) const {
+    return GameScreen::lastOnView(except);
+}
+
+QWidget* Shell::boxParent() {
+    if (QWidget* w = onView(nullptr)) return w;
+    // A box never floats alone on the desktop: with no screen on view (the
+    // match window just closed) the main screen comes up behind it.
+    if (built(Screen::FrmTeamOwner)) {
+        bringUp<Screen::FrmTeamOwner>(*this);
+        return built(Screen::FrmTeamOwner);
+    }
+    return built(Screen::frmMainW);
+}
 
 void Shell::start() {
     setSkinFolder(qs(zelvoria::skinFolder(conditFor(40))));
@@ -646,7 +671,7 @@ void Shell::setMatchTickMs(int milliseconds) {
     if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->setTickInterval(milliseconds);
 }
 
-BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::string& title,
+BoxAnswer Shell::box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                      const std::string& text) {
     // A game that is ending asks nothing more: the box's escape answer.
     if (quitting_) {
@@ -664,7 +689,16 @@ BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::stri
     redrawNow();
     // The match clock stands still while a box of the match is open.
     if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->followClock();
-    return askBox(QApplication::activeWindow(), &icon, buttons, qs(title), qs(text));
+    // Enter never ends a game unsaved.
+    const BoxAnswer byEnter = id == Question::QuitGame ? BoxAnswer::No : BoxAnswer::Ok;
+    const BoxAnswer answer = askBox(boxParent(), &icon, buttons, qs(title), qs(text), byEnter);
+    // The screen on view takes the focus back from the box (a screen that
+    // came up while the box was open among them).
+    if (QWidget* w = quitting_ ? nullptr : onView(nullptr)) {
+        w->raise();
+        w->activateWindow();
+    }
+    return answer;
 }
 
 void Shell::show(Screen s) {
@@ -781,7 +815,7 @@ void Shell::startCredits() {
     if (options_.startProgram)
         options_.startProgram(program);
     else
-        QProcess::startDetached(program, {});
+        QProcess::startDetached(program, FrmMainW::creditsArguments());
 }
 
 void Shell::closeRequested(Screen s) {
