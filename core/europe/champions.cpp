@@ -242,8 +242,8 @@ GroupScreen groupScreen(const GameState& s) {
     }
     // Before the first match day the group has no table yet: its clubs are
     // listed in the order of the draw, each with no points.
-    const bool drawnOnly =
-        std::all_of(s.GroupPos.begin() + 1, s.GroupPos.begin() + 5, [](int row) { return row == 0; });
+    const bool drawnOnly = std::all_of(s.GroupPos.begin() + 1, s.GroupPos.begin() + 5,
+                                       [](int row) { return row == 0; });
     for (std::size_t club = 1; club <= 4; ++club) {
         const int row = drawnOnly ? static_cast<int>(club) : s.GroupPos[club];
         if (row < 1 || row > 4) continue;
