@@ -89,9 +89,9 @@ struct Opening {
     Screen screen;
 };
 constexpr Opening kOpenings[] = {
-    {"b11", Screen::frmSchedule},   {"b20", Screen::frmStadium}, {"b18", Screen::FrmFanClub},
-    {"b17", Screen::frmFina},       {"b15", Screen::frmloan},    {"b5", Screen::frmTeampowers},
-    {"b19", Screen::frmLInfo},      {"b7", Screen::frmOptions},
+    {"b11", Screen::frmSchedule}, {"b20", Screen::frmStadium}, {"b18", Screen::FrmFanClub},
+    {"b17", Screen::frmFina},     {"b15", Screen::frmloan},    {"b5", Screen::frmTeampowers},
+    {"b19", Screen::frmLInfo},    {"b7", Screen::frmOptions},
 };
 
 void openFirst(benchmark::State& state, Opening o) {

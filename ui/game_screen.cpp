@@ -224,6 +224,9 @@ void openHelp(const QString& anchor) {
         browser->setWindowTitle(QStringLiteral("Βοήθεια"));
         browser->setOpenExternalLinks(false);
         browser->setFont(gameFont(10, false));
+        // A dialog to the window manager, kept in front of its screen.
+        browser->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     }
     // In front of the screen it was asked from, and within the screen.
     if (!browser->isVisible()) {

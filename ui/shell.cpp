@@ -556,6 +556,10 @@ GameScreen* Shell::screen(Screen s) {
         const ScreenRow& r = row(s);
         if (!r.build) return nullptr;
         slot = r.build(*this);
+        // A screen that stands in front of another is a dialog to the window
+        // manager, which keeps it above the window it belongs to.
+        if (s != Screen::frmMainW && s != Screen::FrmTeamOwner)
+            slot->setWindowFlags((slot->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         if (r.modal) slot->setWindowModality(Qt::ApplicationModal);
         slot->setCloseAction([this, s] { closeRequested(s); });
         if (r.help) slot->setHelpSection(QString::fromLatin1(r.help));

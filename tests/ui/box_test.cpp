@@ -140,7 +140,8 @@ TEST(GameBoxLook, AssistiveTechnologyReadsAnAlertWithItsTextAndButtons) {
             if (child->child(j)->role() == QAccessible::PushButton)
                 buttons << child->child(j)->text(QAccessible::Name);
     }
-    EXPECT_TRUE(texts.contains(qs(kQuitQuestion))) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(texts.contains(qs(kQuitQuestion)))
+        << texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(buttons, (QStringList{kYes, kNo}));
 }
 

@@ -24,7 +24,8 @@ namespace {
 // Where a one-line label draws its text.
 QRect drawnText(QLabel* label) {
     const QRect room = label->contentsRect().adjusted(label->indent(), 0, 0, 0);
-    const int width = std::min(room.width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+    const int width =
+        std::min(room.width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
     return QRect(label->mapToParent(room.topLeft()), QSize(width, room.height()));
 }
 

@@ -60,7 +60,7 @@ TEST(Keyboard, TabGoesThroughTheMainScreenInReadingOrder) {
     }
     // Each list is followed by its action button.
     const std::pair<const char*, const char*> pairs[] = {
-        {"CboSquad", "B10"}, {"CboTrainer", "b4"},   {"CboOrders", "b3"},
+        {"CboSquad", "B10"}, {"CboTrainer", "b4"},  {"CboOrders", "b3"},
         {"CboCall", "b12"},  {"cboTransfer", "b1"}, {"cboTrainers", "b2"}};
     for (const auto& [list, button] : pairs) {
         const auto at = std::find(stops.begin(), stops.end(),
@@ -84,7 +84,8 @@ TEST(Keyboard, WelcomeStartsAtTheNameAndEnterStartsTheGame) {
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(boxes.done());
     ASSERT_TRUE(f.shell->frmTeamOwner()->isVisible());
-    EXPECT_TRUE(f.shell->frmTeamOwner()->label(QStringLiteral("lblplay"))
+    EXPECT_TRUE(f.shell->frmTeamOwner()
+                    ->label(QStringLiteral("lblplay"))
                     ->text()
                     .contains(QStringLiteral("Αριστείδης")));
 }
@@ -167,8 +168,8 @@ TEST(Mouse, TheWordsOfAnOptionChooseIt) {
     for (auto it = temperOptions.rbegin(); it != temperOptions.rend(); ++it) {
         QRadioButton* option = *it;
         // Within the caption, well right of the round mark.
-        clickAt(option, QPoint(option->width() - std::max(2, option->width() / 4),
-                               option->height() / 2));
+        clickAt(option,
+                QPoint(option->width() - std::max(2, option->width() / 4), option->height() / 2));
         EXPECT_TRUE(option->isChecked()) << option->text().toStdString();
     }
     welcome->hide();

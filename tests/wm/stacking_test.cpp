@@ -80,6 +80,17 @@ std::string describe(const std::vector<WId>& order) {
            << describe(stacking()) << "active " << activeWindow();
 }
 
+// The window a window belongs to (WM_TRANSIENT_FOR), 0 for none.
+WId transientFor(QWidget* w) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()),
+                                          QStringLiteral("WM_TRANSIENT_FOR")});
+    xprop.waitForFinished(5000);
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    const auto match = hex.match(QString::fromLatin1(xprop.readAllStandardOutput()));
+    return match.hasMatch() ? static_cast<WId>(match.captured(0).toULongLong(nullptr, 16)) : 0;
+}
+
 // Whether front stands above behind.
 bool above(QWidget* front, QWidget* behind) {
     const auto order = stacking();
@@ -134,6 +145,9 @@ TEST(Stacking, ScreensOfTheMainScreenStandInFrontAndTakeTheFocus) {
         ASSERT_TRUE(waitUntil([&] { return d.boxes.done() && screen->isVisible(); }));
         EXPECT_TRUE(inFrontWithFocus(screen));
         EXPECT_TRUE(above(screen, d.main()));
+        // It belongs to the main screen: no click on the main screen can
+        // bury it.
+        EXPECT_EQ(transientFor(screen), d.main()->winId());
         closeByWindowManager(screen);
         EXPECT_FALSE(screen->isVisible());
     }
@@ -143,8 +157,8 @@ TEST(Stacking, ScreensOfTheMainScreenStandInFrontAndTakeTheFocus) {
         SCOPED_TRACE(button);
         clickButton(d.f.shell->frmOptions(), QString::fromLatin1(button));
         QWidget* top = QApplication::activeWindow();
-        GameScreen* screen = d.f.shell->screen(std::string(button) == "b5" ? Screen::frmSave
-                                                                            : Screen::frmLoadGame);
+        GameScreen* screen =
+            d.f.shell->screen(std::string(button) == "b5" ? Screen::frmSave : Screen::frmLoadGame);
         ASSERT_TRUE(screen->isVisible());
         EXPECT_TRUE(inFrontWithFocus(screen)) << (top ? top->objectName().toStdString() : "");
         EXPECT_TRUE(above(screen, d.f.shell->frmOptions()));
@@ -168,12 +182,13 @@ TEST(Stacking, EuropeanScreensStandInFrontOfTheMainScreen) {
     }
     // The final's draw comes up after a box, as it does after the semi-final.
     d.boxes.expect(QString(), kOk, [&] { UefaT5(g); });
-    const BoxIcon icon = BoxIcon::Information;
-    askBox(d.main(), &icon, BoxButtons::Ok, QString(), QStringLiteral("Τελικός"));
+    g.host->box(Question::ChampionsLeagueThrough, BoxIcon::Information, BoxButtons::Ok, "",
+                "Τελικός");
     GameScreen* final = d.f.shell->screen(Screen::frmUefa5);
     ASSERT_TRUE(final->isVisible());
     EXPECT_TRUE(inFrontWithFocus(final));
     EXPECT_TRUE(above(final, d.main()));
+    EXPECT_EQ(transientFor(final), d.main()->winId());
     closeByWindowManager(final);
 
     championsLeagueEntry(g);
@@ -242,7 +257,8 @@ TEST(WindowsFit, EveryScreenFitsTheScreenAtEachScale) {
             SCOPED_TRACE(w->objectName().toStdString());
             w->show();
             // The frame is known once the window manager has put it round.
-            ASSERT_TRUE(waitUntil([w] { return w->isVisible() && w->windowHandle()->isExposed(); }));
+            ASSERT_TRUE(
+                waitUntil([w] { return w->isVisible() && w->windowHandle()->isExposed(); }));
             waitUntil([w] { return w->frameGeometry() != w->geometry(); }, 1000);
             const QRect area = w->screen()->availableGeometry();
             EXPECT_TRUE(area.contains(w->frameGeometry()))
