@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QSet>
 #include <QThreadPool>
 
 #include <cstdlib>
@@ -32,12 +33,13 @@ namespace {
 
 using bench::application;
 
-// Notes the end of a window's first paint.
+// Notes the windows that have painted, by their own paint or a child's.
 class PaintWatch final : public QObject {
   public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
+    QSet<const QWidget*> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            if (auto* w = qobject_cast<QWidget*>(watched)) painted.insert(w->window());
         return false;
     }
 };
@@ -74,10 +76,10 @@ bool clickToPaint(ui::Shell& shell, const char* button, Screen screen, benchmark
     QCoreApplication::instance()->installEventFilter(&watch);
     b->click();
     ui::GameScreen* shown = shell.screen(screen);
-    for (int i = 0; i < 100000 && !(watch.painted && shown->isVisible()); ++i)
+    for (int i = 0; i < 100000 && !(shown->isVisible() && watch.painted.contains(shown)); ++i)
         QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&watch);
-    if (!shown->isVisible()) {
+    if (!shown->isVisible() || !watch.painted.contains(shown)) {
         state.SkipWithError("the screen did not open");
         return false;
     }
