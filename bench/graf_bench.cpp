@@ -27,20 +27,13 @@
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
+#include "bench_application.h"
+
 using namespace zelvoria;
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "zelvoria_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's own globals may be gone by the time static
-    // objects are.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using bench::application;
 
 // A game with every screen built, at the factor the benchmark names.
 std::unique_ptr<ui::Shell> everyScreenBuilt(const benchmark::State& state) {

@@ -111,6 +111,16 @@ FrmTrial::FrmTrial(Shell& shell)
         });
     }
 
+    // A president who defends himself is told so where the lawyers stand.
+    auto* self = caption(this,
+                         QStringLiteral("Ως δημόσιος υπάλληλος υπερασπίζεσαι μόνος τον εαυτό σου: "
+                                        "δεν χρειάζεσαι δικηγόρο."),
+                         5040, kLawyerTop, 3840, 2 * kLawyerRow);
+    self->setObjectName(QStringLiteral("lblSelfDefence"));
+    self->setWordWrap(true);
+    self->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    self->hide();
+
     const QString bribeTip = QStringLiteral("Δώσε λεφτά για δωροδοκίες!");
     caption(this, QStringLiteral("Δωροδοκίες"), 240, kBribeTop - 420, 4500, 330);
     auto* group = new QButtonGroup(this);
@@ -176,7 +186,12 @@ void FrmTrial::showChoices() {
         lawyerMark(k)->setPicture(chosen ? chosen_ : unchosen_);
         lawyerMark(k)->setProperty("chosen", chosen);
         lawyerMark(k)->setEnabled(t.lawyersEnabled);
+        lawyerMark(k)->setVisible(t.lawyersEnabled);
+        if (auto* words = findChild<QLabel*>(QStringLiteral("lawyer%1").arg(k)))
+            words->setVisible(t.lawyersEnabled);
     }
+    if (auto* self = findChild<QLabel*>(QStringLiteral("lblSelfDefence")))
+        self->setVisible(!t.lawyersEnabled);
     if (t.bribe >= 1 && t.bribe <= kBribeOptions) bribeOption(t.bribe)->setChecked(true);
 }
 

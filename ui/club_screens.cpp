@@ -96,8 +96,10 @@ FrmFanClub::FrmFanClub(Shell& shell)
                        1110, 1800, 540, Qt::AlignCenter);
     const QString angerTip = QStringLiteral(
         "Δείκτης θυμού οπαδών (κόκκινο=Θυμωμένοι/ Κίτρινο=ανήσυχοι/ πράσινο=Ήρεμοι)");
-    addLabel(QStringLiteral("capAnger"), QStringLiteral("Διάθεση οπαδών:"), angerTip, 3950, 1950,
-             1800, 300);
+    // On two lines when one is too narrow for it.
+    auto* capAnger = addLabel(QStringLiteral("capAnger"), QStringLiteral("Διάθεση οπαδών:"),
+                              angerTip, 3950, 1680, 1800, 600, Qt::AlignLeft | Qt::AlignBottom);
+    capAnger->setWordWrap(true);
     lblAnger_ =
         addLabel(QStringLiteral("lblAnger"), {}, angerTip, 3950, 2310, 1800, 450, Qt::AlignCenter);
     lblAnger_->setAccessibleName(angerTip);

@@ -1,7 +1,9 @@
 #include "ui/eliding_label.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 namespace zelvoria::ui {
 
@@ -13,6 +15,18 @@ ElidingLabel::ElidingLabel(const QString& text, QWidget* parent) : QLabel(parent
 bool ElidingLabel::elided() const {
     if (wordWrap() || text().isEmpty() || text().contains(QLatin1Char('\n'))) return false;
     return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+bool ElidingLabel::event(QEvent* event) {
+    // A shortened text shows whole in the tooltip, above what the label is.
+    if (event->type() == QEvent::ToolTip && elided()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(),
+                           toolTip().isEmpty() ? text() : text() + QLatin1Char('\n') + toolTip(),
+                           this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void ElidingLabel::paintEvent(QPaintEvent* event) {

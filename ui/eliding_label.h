@@ -17,6 +17,7 @@ class ElidingLabel final : public QLabel {
     bool elided() const;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -168,7 +168,15 @@ void FrmEdit::repaint(DesignPart part) {
         watchCurrentFiles();
         showDesign();
     }
-    desktop_.open(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    const QString path = QFileInfo(file).absoluteFilePath();
+    if (!desktop_.open(QUrl::fromLocalFile(path))) {
+        // No program to paint with: the player is told which file to open.
+        const BoxIcon icon = BoxIcon::Warning;
+        askBox(this, &icon, BoxButtons::Ok, QStringLiteral("Σχέδιο ομάδας"),
+               QStringLiteral("Δεν βρέθηκε πρόγραμμα ζωγραφικής για να ανοίξει την εικόνα. "
+                              "Άνοιξέ τη μόνος σου με όποιο πρόγραμμα θέλεις:\n%1")
+                   .arg(path));
+    }
 }
 
 void FrmEdit::copyToPlayerFolder() {

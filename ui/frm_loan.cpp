@@ -57,6 +57,8 @@ FrmLoan::FrmLoan(Shell& shell)
         place(mark, 100, kRowTop + (k - 1) * kRowHeight + (kRowHeight - kMarkSize) / 2, kMarkSize,
               kMarkSize);
         marks_[static_cast<std::size_t>(k - 1)] = mark;
+        // The amount's words on the board choose it too.
+        addChoiceArea(this, mark, 100, kRowTop + (k - 1) * kRowHeight, 2300, kRowHeight);
         connect(mark, &QAbstractButton::clicked, this, [this, k] {
             model_.chooseAmount(k);
             showTerms();
@@ -76,6 +78,8 @@ FrmLoan::FrmLoan(Shell& shell)
               300, 300);
         periodGroup->addButton(option);
         periods_[i] = option;
+        addChoiceArea(this, option, 2460, kRowTop + static_cast<int>(i) * kRowHeight, 3440,
+                      kRowHeight);
         connect(option, &QRadioButton::clicked, this, [this, button = p.button] {
             model_.choosePeriod(button);
             showTerms();

@@ -50,6 +50,10 @@ QString FrmMainW::creditsProgram() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Credits");
 }
 
+QStringList FrmMainW::creditsArguments() {
+    return {QStringLiteral("--scale"), QString::number(scale())};
+}
+
 void FrmMainW::exitClicked() {
     if (shell_.box(Question::ExitGame, BoxIcon::Question, BoxButtons::YesNo, "Έξοδος",
                    "Μα δεν παίξαμε καθόλου ακόμη!... Θέλεις πραγματικά να φύγεις;") ==

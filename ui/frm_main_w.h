@@ -15,6 +15,9 @@ class FrmMainW final : public GameScreen {
 
     // The credits program beside the game's own executable.
     static QString creditsProgram();
+    // What the credits program is told: the game's factor, so that it opens
+    // at the size and type of the game.
+    static QStringList creditsArguments();
 
   private:
     void exitClicked();

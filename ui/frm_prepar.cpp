@@ -36,6 +36,8 @@ FrmPrepar::FrmPrepar(Shell& shell)
         place(option, 2280, top + (kPictureH - 375) / 2, 5880, 375);
         group_->addButton(option, k);
         options_[static_cast<std::size_t>(k - 1)] = option;
+        // The camp's picture chooses it too.
+        addChoiceArea(this, option, 360, top, kPictureW, kPictureH);
         connect(option, &QRadioButton::clicked, this,
                 [this, k] { preparOptionClick(shell_.game(), k); });
     }

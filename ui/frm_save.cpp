@@ -25,6 +25,7 @@ SlotScreen::SlotScreen(Shell& shell, const QString& name, const QString& caption
         options_[static_cast<std::size_t>(k - 1)] = option;
         texts_[static_cast<std::size_t>(k - 1)] = text;
         connect(option, &QRadioButton::clicked, this, [this, k] { slotChosen(k); });
+        chooseByWords(text, option);
     }
 }
 
@@ -56,6 +57,8 @@ FrmSave::FrmSave(Shell& shell)
     for (int k = 1; k <= 5; ++k) {
         connect(text(k), &QLineEdit::textChanged, this,
                 [this, k](const QString& typed) { model_.describe(k, typed.toStdString()); });
+        // Enter in the description saves, as the save button does.
+        connect(text(k), &QLineEdit::returnPressed, b64, &QAbstractButton::click);
     }
     connect(b64, &QAbstractButton::clicked, this, [this] { model_.b64Click(shell_.game()); });
     connect(b42, &QAbstractButton::clicked, this, [this] { model_.b42Click(shell_.game()); });

@@ -63,8 +63,11 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
         label->setFont(gameFont(points));
         return label;
     };
-    figure("lblTitle", QStringLiteral("Το όνομα της ομάδας"), 0, 0, 3015, 375, 12);
-    figure("lblplay", QStringLiteral("Το όνομα σου"), 3000, 0, 3135, 375, 12);
+    // The club's name clear of the window's edge, the president's clear of
+    // the club's.
+    figure("lblTitle", QStringLiteral("Το όνομα της ομάδας"), 0, 0, 3015, 375, 12)
+        ->setIndent(tw(105));
+    figure("lblplay", QStringLiteral("Το όνομα σου"), 3000, 0, 3135, 375, 12)->setIndent(tw(150));
     figure("LblWeek", QStringLiteral("Υπάρχουν 34 εβδομάδες σε κάθε σεζόν."), 4800, 570, 495, 255);
     figure("lblProb", QStringLiteral("Το ηθικό της ομάδας σου"), 5270, 800, 615, 255);
     figure("lblPower", QStringLiteral("Η δύναμη της ομάδας σου"), 5520, 1020, 495, 255);
@@ -100,16 +103,22 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
              &Lists::cboTrainers, 7200, 3600, 2175, 315);
     // A list with nothing chosen says what to choose, in grey, and stays
     // unchosen.
-    const std::pair<const char*, QString> placeholders[] = {
-        {"CboSquad", QStringLiteral("— διάλεξε παίκτη —")},
-        {"CboTrainer", QStringLiteral("— ο προπονητής σου —")},
-        {"CboOrders", QStringLiteral("— διάλεξε εντολή —")},
-        {"CboCall", QStringLiteral("— διάλεξε πρόεδρο —")},
-        {"cboTransfer", QStringLiteral("— διάλεξε παίκτη —")},
-        {"cboTrainers", QStringLiteral("— διάλεξε προπονητή —")},
+    // A narrow list says it in fewer words.
+    const struct {
+        const char* name;
+        QString text;
+        QString shorter;
+    } placeholders[] = {
+        {"CboSquad", QStringLiteral("— διάλεξε παίκτη —"), QStringLiteral("— παίκτες")},
+        {"CboTrainer", QStringLiteral("— ο προπονητής σου —"), QStringLiteral("— προπονητής")},
+        {"CboOrders", QStringLiteral("— διάλεξε εντολή —"), QStringLiteral("— εντολή")},
+        {"CboCall", QStringLiteral("— διάλεξε πρόεδρο —"), QStringLiteral("— πρόεδροι")},
+        {"cboTransfer", QStringLiteral("— διάλεξε παίκτη —"), QStringLiteral("— παίκτες")},
+        {"cboTrainers", QStringLiteral("— διάλεξε προπονητή —"), QStringLiteral("— προπονητές")},
     };
-    for (const auto& [name, text] : placeholders)
-        if (QComboBox* box = combo(QString::fromLatin1(name))) box->setPlaceholderText(text);
+    for (const auto& p : placeholders)
+        if (QComboBox* box = combo(QString::fromLatin1(p.name)))
+            fitPlaceholder(box, p.text, p.shorter);
 
     // The European overview: the draw screen of the current stage.
     b8_ = addButton(QStringLiteral("b8"), QStringLiteral("Δες τους αντιπάλους σου στην Ευρώπη"),
@@ -217,6 +226,23 @@ FrmTeamOwner::FrmTeamOwner(Shell& shell)
     connect(command13_, &QAbstractButton::clicked, this, [this] { command13Click(shell_.game()); });
     connect(command16_, &QAbstractButton::clicked, this, [this] { command16Click(shell_.game()); });
     connect(b8_, &QAbstractButton::clicked, this, [this] { b8Click(shell_.game()); });
+
+    // Tab goes in reading order: down the left column, each list followed
+    // by its button, then the middle column, then the markets and the next
+    // event on the right.
+    const char* const reading[] = {
+        "CboSquad", "B10",       "CboTrainer",  "b4",        "CboOrders",   "b3",
+        "CboCall",  "b12",       "b13",         "b14",       "b6",          "b19",
+        "b11",      "b20",       "b18",         "b17",       "b15",         "b5",
+        "b8",       "b7",        "cboTransfer", "b1",        "cboTrainers", "b2",
+        "b16",      "command10", "command12",   "command13", "command16"};
+    QWidget* previous = nullptr;
+    for (const char* name : reading) {
+        auto* w = findChild<QWidget*>(QString::fromLatin1(name));
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 QComboBox* FrmTeamOwner::addCombo(const QString& name, const QString& tip, ComboList Lists::*list,

@@ -66,6 +66,8 @@ FrmWelcome::FrmWelcome(Shell& shell)
         place(option, 2895, rowTop + 121, 255, 255);
         jobGroup->addButton(option);
         professions_[i] = option;
+        // The profession's row of the picture chooses it too.
+        addChoiceArea(this, option, 2700, rowTop, 4500, 498);
         connect(option, &QRadioButton::clicked, this,
                 [this, i] { choice_.Income = kProfessions[i].income; });
     }
@@ -110,6 +112,8 @@ FrmWelcome::FrmWelcome(Shell& shell)
         showFace();
     });
     connect(b26, &QAbstractButton::clicked, this, [this] { accept(); });
+    // Enter in the name box starts the game, as the start button does.
+    connect(txtPlay_, &QLineEdit::returnPressed, b26, &QAbstractButton::click);
     load();
 }
 
@@ -119,6 +123,8 @@ void FrmWelcome::load() {
     professions_[static_cast<std::size_t>(choice_.professionIndex())]->setChecked(true);
     tempers_[static_cast<std::size_t>(choice_.temperIndex())]->setChecked(true);
     reloadPictures();
+    // The name is the first thing asked.
+    txtPlay_->setFocus();
 }
 
 void FrmWelcome::reloadPictures() {

@@ -1,5 +1,6 @@
 #include "ui/game_screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "ui/eliding_label.h"
 #include "ui/missing_files.h"
@@ -155,13 +157,53 @@ void GameScreen::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
 }
 
-void GameScreen::showEvent(QShowEvent* event) {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+namespace {
+
+GameScreen::OpenerRule& openerRule() {
+    static GameScreen::OpenerRule rule;
+    return rule;
+}
+
+std::uint64_t comings = 0;
+
+} // namespace
+
+void GameScreen::setOpenerRule(OpenerRule rule) {
+    openerRule() = std::move(rule);
+}
+
+GameScreen* GameScreen::lastOnView(const QWidget* except) {
+    GameScreen* last = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* screen = qobject_cast<GameScreen*>(w);
+        if (!screen || screen == except || !screen->isVisible()) continue;
+        if (!last || screen->shownAt_ > last->shownAt_) last = screen;
     }
+    return last;
+}
+
+void GameScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) shownAt_ = ++comings;
+    QWidget::changeEvent(event);
+}
+
+void GameScreen::showEvent(QShowEvent* event) {
+    shownAt_ = ++comings;
+    // Before the window is mapped: the window manager reads whom it belongs
+    // to as it maps it. A window held by another widget already belongs to
+    // that one.
+    if (!parentWidget() && openerRule()) {
+        if (QWindow* own = windowHandle()) {
+            QWidget* opener = openerRule()(*this);
+            QWindow* over = opener ? opener->windowHandle() : nullptr;
+            // Never in front of a window that itself stands in front of
+            // this one.
+            for (QWindow* w = over; w; w = w->transientParent())
+                if (w == own) over = nullptr;
+            own->setTransientParent(over);
+        }
+    }
+    fitOnScreen(this);
     QWidget::showEvent(event);
 }
 
@@ -194,7 +236,17 @@ void openHelp(const QString& anchor) {
         browser->setWindowTitle(QStringLiteral("Βοήθεια"));
         browser->setOpenExternalLinks(false);
         browser->setFont(gameFont(10, false));
+        // A dialog to the window manager, kept in front of its screen.
+        browser->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    }
+    // In front of the screen it was asked from, and within the screen.
+    if (!browser->isVisible()) {
+        browser->winId();
+        if (GameScreen* from = GameScreen::lastOnView())
+            browser->windowHandle()->setTransientParent(from->windowHandle());
         browser->resize(tw(9000), tw(9000));
+        fitOnScreen(browser);
     }
     const QString path = dataFile(QStringLiteral("MRVHelp"));
     QFile file(path);

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,15 @@ class GameScreen : public QWidget {
     void setHelpSection(const QString& anchor) { helpSection_ = anchor; }
     const QString& helpSection() const { return helpSection_; }
 
+    // Which window a screen coming up stands in front of (the window manager
+    // keeps it above that one and gives it the focus): the rule is the
+    // shell's; none for a window of its own (the title, the main screen).
+    using OpenerRule = std::function<QWidget*(const GameScreen& shown)>;
+    static void setOpenerRule(OpenerRule rule);
+    // The screen that came up or took the focus last of those still on
+    // view, none when no screen is on view; `except` is left out.
+    static GameScreen* lastOnView(const QWidget* except = nullptr);
+
   protected:
     // A picture button at its place in twips; file is a name in the skin
     // folder ("5.bmp"), empty for none.
@@ -66,6 +76,7 @@ class GameScreen : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -83,6 +94,8 @@ class GameScreen : public QWidget {
     std::function<void()> closeAction_;
     QString helpSection_;
     int pictureReloads_ = 0;
+    // When the screen last came up or took the focus, in the order of all screens' comings.
+    std::uint64_t shownAt_ = 0;
 };
 
 // The help window on the help file MRVHelp of the data folder, scrolled to

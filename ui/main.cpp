@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -72,13 +71,11 @@ bool enterUserDir() {
                               : QStringLiteral("XDG_DATA_HOME και HOME δεν έχουν οριστεί");
     std::fprintf(stderr, "Marvento: --user-dir: %s: %s\n", where.toLocal8Bit().constData(),
                  why.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Marvento"),
-                    QStringLiteral("Δεν μπορώ να χρησιμοποιήσω τον φάκελο για τα σωσμένα "
-                                   "παιχνίδια:\n%1\n(%2)")
-                        .arg(where, why),
-                    QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
-    box.exec();
+    const zelvoria::BoxIcon icon = zelvoria::BoxIcon::Critical;
+    zelvoria::ui::askBox(nullptr, &icon, zelvoria::BoxButtons::Ok, QStringLiteral("Marvento"),
+                         QStringLiteral("Δεν μπορώ να χρησιμοποιήσω τον φάκελο για τα σωσμένα "
+                                        "παιχνίδια:\n%1\n(%2)")
+                             .arg(where, why));
     return false;
 }
 
@@ -286,7 +283,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        factor = ui::automaticScale(screen->availableGeometry().height());
+        factor = ui::automaticScale(screen->availableGeometry().size());
     }
     ui::setScale(factor > 0 ? factor : 1.0);
 

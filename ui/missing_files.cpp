@@ -1,12 +1,12 @@
 #include "ui/missing_files.h"
 
+#include "ui/game_box.h"
 #include "ui/ui_kit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,11 +49,11 @@ void showBox() {
         QTimer::singleShot(afterABox ? 500 : 1000, QCoreApplication::instance(), showBox);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Αρχεία του παιχνιδιού"),
-                                missingFilesText(files), QMessageBox::Ok);
+    // The game's own box, in the skin's colours and at the game's scale.
+    const BoxIcon warning = BoxIcon::Warning;
+    auto* box = new GameBox(nullptr, &warning, BoxButtons::Ok,
+                            QStringLiteral("Αρχεία του παιχνιδιού"), missingFilesText(files));
     box->setObjectName(QStringLiteral("missingFiles"));
-    box->setFont(gameFont(9.75, false)); // as large as the game's other texts
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("Εντάξει"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     // Kept above the game's screens, which come up and raise themselves

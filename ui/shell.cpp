@@ -53,9 +53,34 @@ Shell::Shell(const Options& options)
     game_.career.hofDir = workDir_.toStdString();
     game_.career.hooks.startCredits = [this](Game&) { startCredits(); };
     game_.career.hooks.endProgram = [this](Game&) { quit(); };
+    // Every screen but the title and the main screen stands in front of the
+    // screen it came from, else of the main screen.
+    GameScreen::setOpenerRule([this](const GameScreen& shown) -> QWidget* {
+        if (&shown == built(Screen::frmMainW) || &shown == built(Screen::FrmTeamOwner))
+            return nullptr;
+        if (QWidget* w = onView(&shown)) return w;
+        return built(Screen::FrmTeamOwner);
+    });
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    GameScreen::setOpenerRule({});
+}
+
+QWidget* Shell::onView(const QWidget* except) const {
+    return GameScreen::lastOnView(except);
+}
+
+QWidget* Shell::boxParent() {
+    if (QWidget* w = onView(nullptr)) return w;
+    // A box never floats alone on the desktop: with no screen on view (the
+    // match window just closed) the main screen comes up behind it.
+    if (built(Screen::FrmTeamOwner)) {
+        bringUp<Screen::FrmTeamOwner>(*this);
+        return built(Screen::FrmTeamOwner);
+    }
+    return built(Screen::frmMainW);
+}
 
 void Shell::start() {
     setSkinFolder(qs(zelvoria::skinFolder(conditFor(40))));
@@ -532,6 +557,10 @@ GameScreen* Shell::screen(Screen s) {
         const ScreenRow& r = row(s);
         if (!r.build) return nullptr;
         slot = r.build(*this);
+        // A screen that stands in front of another is a dialog to the window
+        // manager, which keeps it above the window it belongs to.
+        if (s != Screen::frmMainW && s != Screen::FrmTeamOwner)
+            slot->setWindowFlags((slot->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         if (r.modal) slot->setWindowModality(Qt::ApplicationModal);
         slot->setCloseAction([this, s] { closeRequested(s); });
         if (r.help) slot->setHelpSection(QString::fromLatin1(r.help));
@@ -647,7 +676,7 @@ void Shell::setMatchTickMs(int milliseconds) {
     if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->setTickInterval(milliseconds);
 }
 
-BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::string& title,
+BoxAnswer Shell::box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
                      const std::string& text) {
     // A game that is ending asks nothing more: the box's escape answer.
     if (quitting_) {
@@ -667,9 +696,16 @@ BoxAnswer Shell::box(Question, BoxIcon icon, BoxButtons buttons, const std::stri
     // or one of a European match day's boxes over the screen before kick-off.
     auto* match = builtAs<FrmMatchday>(Screen::FrmMatchday);
     if (match) match->clock().stop();
-    const BoxAnswer answer =
-        askBox(QApplication::activeWindow(), &icon, buttons, qs(title), qs(text));
+    // Enter never ends a game unsaved.
+    const BoxAnswer byEnter = id == Question::QuitGame ? BoxAnswer::No : BoxAnswer::Ok;
+    const BoxAnswer answer = askBox(boxParent(), &icon, buttons, qs(title), qs(text), byEnter);
     if (match) match->followClock();
+    // The screen on view takes the focus back from the box (a screen that
+    // came up while the box was open among them).
+    if (QWidget* w = quitting_ ? nullptr : onView(nullptr)) {
+        w->raise();
+        w->activateWindow();
+    }
     return answer;
 }
 
@@ -782,7 +818,7 @@ void Shell::startCredits() {
     if (options_.startProgram)
         options_.startProgram(program);
     else
-        QProcess::startDetached(program, {});
+        QProcess::startDetached(program, FrmMainW::creditsArguments());
 }
 
 void Shell::closeRequested(Screen s) {

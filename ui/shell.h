@@ -197,6 +197,12 @@ class Shell final : public QObject, public Host {
     template <Screen S> static void leaveBy(Shell& shell);
 
     void followMusicTimer();
+    // The screen the player has in front of him: the one that came up or
+    // took the focus last of those on view; `except` is left out.
+    QWidget* onView(const QWidget* except) const;
+    // The window a box stands in front of: the screen on view, brought up
+    // when none is.
+    QWidget* boxParent();
 
     Options options_;
     QString workDir_;

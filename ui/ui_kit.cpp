@@ -1,15 +1,21 @@
 #include "ui/ui_kit.h"
 
 #include "ui/eliding_label.h"
+#include "ui/game_box.h"
 #include "ui/missing_files.h"
 
 #include <QFontMetrics>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <QCache>
@@ -368,13 +374,46 @@ double scale() {
 void setScale(double factor) {
     gScale = factor > 0.1 ? factor : 1.0;
     clearPictureCache();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) scaleToolTips();
 }
 
-double automaticScale(int availableHeight) {
-    // The main screen is 455 logical pixels high plus its caption.
-    const double fit = availableHeight * 0.92 / (455.0 + 30.0);
-    const double stepped = std::floor(fit * 2.0) / 2.0;
+double automaticScale(QSize available) {
+    // The largest window with the window manager's frame and caption round
+    // it must fit; the factor is a multiple of 0.5, at least 1.
+    const double across =
+        (available.width() - kFrameAllowance.width()) * 15.0 / kLargestScreenTwips.width();
+    const double down =
+        (available.height() - kFrameAllowance.height()) * 15.0 / kLargestScreenTwips.height();
+    const double stepped = std::floor(std::min(across, down) * 2.0) / 2.0;
     return stepped < 1.0 ? 1.0 : stepped;
+}
+
+void fitOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // Before its first showing a window knows no frame: the window manager's
+    // usual frame is assumed (none for a window without one).
+    QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                   window->geometry().top() - window->frameGeometry().top(),
+                   window->frameGeometry().right() - window->geometry().right(),
+                   window->frameGeometry().bottom() - window->geometry().bottom());
+    if (frame.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        const int side = kFrameAllowance.width() / 2;
+        frame = QMargins(side, kFrameAllowance.height() - side, side, side);
+    }
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    if (window->width() > room.width() || window->height() > room.height()) {
+        const QSize smaller = window->size().boundedTo(room).expandedTo(window->minimumSize());
+        if (window->minimumSize() != window->maximumSize()) window->resize(smaller);
+    }
+    QRect outer = window->geometry().marginsAdded(frame);
+    outer.moveCenter(area.center());
+    outer.moveLeft(std::max(outer.left(), area.left()));
+    outer.moveTop(std::max(outer.top(), area.top()));
+    // A window's position is its frame's.
+    window->move(outer.topLeft());
 }
 
 int tw(int twips) {
@@ -591,71 +630,80 @@ QPixmap loadPictureNatural(const QString& relative) {
 }
 
 BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,
-                 const QString& text) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
-    // Texts may carry names the player typed: never markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setFont(gameFont(9.75, false));
-    QMessageBox::Icon qIcon = QMessageBox::NoIcon;
-    if (icon) {
-        switch (*icon) {
-        case BoxIcon::Critical:
-            qIcon = QMessageBox::Critical;
-            break;
-        case BoxIcon::Warning:
-            qIcon = QMessageBox::Warning;
-            break;
-        case BoxIcon::Information:
-            qIcon = QMessageBox::Information;
-            break;
-        case BoxIcon::Question:
-            qIcon = QMessageBox::Question;
-            break;
-        case BoxIcon::None:
-            break;
+                 const QString& text, BoxAnswer defaultAnswer) {
+    GameBox box(parent, icon, buttons, title, text, defaultAnswer);
+    return box.ask();
+}
+
+namespace {
+
+class ChoiceArea final : public QWidget {
+  public:
+    ChoiceArea(QWidget* parent, QAbstractButton* option) : QWidget(parent), option_(option) {
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(option->toolTip());
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            option_ && option_->isEnabled() && option_->isVisible())
+            option_->click();
+    }
+
+  private:
+    QPointer<QAbstractButton> option_;
+};
+
+class WordsChoose final : public QObject {
+  public:
+    WordsChoose(QWidget* words, QAbstractButton* option) : QObject(words), option_(option) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* words = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonRelease && !words->isEnabled() && option_ &&
+            option_->isEnabled() && option_->isVisible() &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            option_->click();
+            return true;
         }
+        return false;
     }
-    box.setIcon(qIcon);
-    struct Choice {
-        QMessageBox::StandardButton button;
-        const char* text;
-        BoxAnswer answer;
-    };
-    static const Choice kOk{QMessageBox::Ok, "Εντάξει", BoxAnswer::Ok};
-    static const Choice kCancel{QMessageBox::Cancel, "Άκυρο", BoxAnswer::Cancel};
-    static const Choice kYes{QMessageBox::Yes, "Ναι", BoxAnswer::Yes};
-    static const Choice kNo{QMessageBox::No, "Όχι", BoxAnswer::No};
-    std::vector<Choice> choices;
-    switch (buttons) {
-    case BoxButtons::Ok:
-        choices = {kOk};
-        break;
-    case BoxButtons::OkCancel:
-        choices = {kOk, kCancel};
-        break;
-    case BoxButtons::YesNo:
-        choices = {kYes, kNo};
-        break;
-    case BoxButtons::YesNoCancel:
-        choices = {kYes, kNo, kCancel};
-        break;
-    }
-    QMessageBox::StandardButtons set;
-    for (const auto& c : choices)
-        set |= c.button;
-    box.setStandardButtons(set);
-    for (const auto& c : choices)
-        box.button(c.button)->setText(QString::fromUtf8(c.text));
-    box.setDefaultButton(choices.front().button);
-    // Escape gives the last button's answer (No, Cancel), or OK when it is the only one.
-    box.setEscapeButton(box.button(choices.back().button));
-    box.exec();
-    const auto* clicked = box.clickedButton();
-    for (const auto& c : choices)
-        if (clicked == box.button(c.button)) return c.answer;
-    return choices.back().answer;
+
+  private:
+    QPointer<QAbstractButton> option_;
+};
+
+} // namespace
+
+void chooseByWords(QWidget* words, QAbstractButton* option) {
+    words->installEventFilter(new WordsChoose(words, option));
+}
+
+void fitPlaceholder(QComboBox* box, const QString& text, const QString& shorter) {
+    // The room beside the arrow, inside the frame.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, box);
+    const QFontMetrics metrics(box->font());
+    const int width = room.width() - 2;
+    QString shown = text;
+    if (metrics.horizontalAdvance(shown) > width) shown = shorter;
+    if (metrics.horizontalAdvance(shown) > width)
+        shown = metrics.elidedText(shown, Qt::ElideRight, width);
+    box->setPlaceholderText(shown);
+}
+
+QWidget* addChoiceArea(QWidget* parent, QAbstractButton* option, int left, int top, int width,
+                       int height) {
+    auto* area = new ChoiceArea(parent, option);
+    area->setObjectName(option->objectName() + QStringLiteral("_words"));
+    place(area, left, top, width, height);
+    area->stackUnder(option);
+    area->show();
+    return area;
 }
 
 QString goldOptionStyle() {

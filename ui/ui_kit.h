@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,8 @@
 
 #include "core/host.h"
 
+class QAbstractButton;
+class QComboBox;
 class QWidget;
 
 namespace zelvoria::ui {
@@ -23,9 +26,16 @@ namespace zelvoria::ui {
 // 96 dpi, and one global factor enlarges the whole game.
 double scale();
 void setScale(double factor);
-// The factor that makes the main screen fill most of a screen of this
-// available height (logical pixels): a multiple of 0.5, at least 1.
-double automaticScale(int availableHeight);
+// The largest window of the game, in twips (the title screen), and what the
+// window manager's frame and caption add round a window, in logical pixels.
+inline constexpr QSize kLargestScreenTwips{9600, 7200};
+inline constexpr QSize kFrameAllowance{16, 40};
+// The largest factor, a multiple of 0.5 and at least 1, at which the largest
+// window with its frame fits a screen's available area (logical pixels).
+double automaticScale(QSize available);
+// Moves a window's frame into the available area of its screen and makes it
+// no larger than that area: a window too large shows its top left corner.
+void fitOnScreen(QWidget* window);
 
 int tw(int twips);
 QRect twRect(int left, int top, int width, int height);
@@ -62,6 +72,19 @@ QPixmap drawRoundMark(const RoundMark& look, bool chosen, int side,
 // keeps the whole text and cuts it as it draws).
 void fitLine(QLabel* label, const QString& text, double points, bool bold = true,
              double minPoints = 6.5);
+
+// An invisible area over the words of an option (its row of a picture, the
+// text beside its mark): a click there chooses the option as a click on its
+// mark does. It lies under the option, in twips of the parent.
+QWidget* addChoiceArea(QWidget* parent, QAbstractButton* option, int left, int top, int width,
+                       int height);
+// A widget showing an option's words (a slot's description, while it cannot
+// be typed in) chooses the option when clicked.
+void chooseByWords(QWidget* words, QAbstractButton* option);
+
+// Gives a drop-down list the placeholder that fits its width: the text, else
+// the shorter one (cut with an ellipsis only when even that is too wide).
+void fitPlaceholder(QComboBox* box, const QString& text, const QString& shorter);
 
 // Option buttons drawn as gold rings, filled when chosen, so that they show
 // on the dark money screens at any scale.
@@ -157,8 +180,10 @@ PictureAhead readPictureAhead(const QString& relative, QSize size, Fit fit = Fit
 // Waits until every picture being read ahead has been read or dropped.
 void waitForPictureReads();
 
-// A message box with Greek buttons. icon may be null for a box without one.
+// The game's message box with Greek buttons, standing in front of parent.
+// icon may be null for a box without one; the first button is the default
+// unless defaultAnswer names another of its buttons.
 BoxAnswer askBox(QWidget* parent, const BoxIcon* icon, BoxButtons buttons, const QString& title,
-                 const QString& text);
+                 const QString& text, BoxAnswer defaultAnswer = BoxAnswer::Ok);
 
 } // namespace zelvoria::ui

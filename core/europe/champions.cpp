@@ -239,8 +239,12 @@ GroupScreen groupScreen(const GameState& s) {
         v.Label12[i] = s.GroupNames[i + 1];
         v.Label14[i] = std::to_string(i == 0 ? s.totpower : s.GroupPower[i + 1]);
     }
+    // Before the first match day the group has no table yet: its clubs are
+    // listed in the order of the draw, each with no points.
+    const bool drawnOnly = std::all_of(s.GroupPos.begin() + 1, s.GroupPos.begin() + 5,
+                                       [](int row) { return row == 0; });
     for (std::size_t club = 1; club <= 4; ++club) {
-        const int row = s.GroupPos[club];
+        const int row = drawnOnly ? static_cast<int>(club) : s.GroupPos[club];
         if (row < 1 || row > 4) continue;
         v.rowName[static_cast<std::size_t>(row)] = s.GroupNames[club];
         v.rowPoints[static_cast<std::size_t>(row)] = std::to_string(s.GroupScore[club]);

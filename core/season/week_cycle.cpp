@@ -189,12 +189,20 @@ void applyFixedResults(Game& g) {
 
 } // namespace
 
+namespace {
+constexpr std::array<int, 5> kOrderCodes = {1, 2, 3, 5, 6};
+}
+
 int ordersFromList(int position) {
-    static constexpr std::array<int, 5> kCodes = {1, 2, 3, 5, 6};
-    if (position < 0 || position >= static_cast<int>(kCodes.size())) {
+    if (position < 0 || position >= static_cast<int>(kOrderCodes.size())) {
         return 0;
     }
-    return kCodes[static_cast<std::size_t>(position)];
+    return kOrderCodes[static_cast<std::size_t>(position)];
+}
+
+int listPositionOfOrders(int orders) {
+    const auto it = std::find(kOrderCodes.begin(), kOrderCodes.end(), orders);
+    return it == kOrderCodes.end() ? -1 : static_cast<int>(it - kOrderCodes.begin());
 }
 
 bool uefaWeek(int week) {

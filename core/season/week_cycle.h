@@ -27,6 +27,9 @@ void mada(Game& g);
 // The order code of a position of the orders list: 1 win bonus, 2 no bonus,
 // 3 all-out, 5 ask for a draw, 6 ask for a loss; 0 when nothing is selected.
 int ordersFromList(int position);
+// The position of an order code in the orders list; -1 for none (0, or a code
+// the list does not hold).
+int listPositionOfOrders(int orders);
 
 // The next-event images that lie over b16. Each is visible and enabled
 // exactly when set; b16 is usable only when none of them covers it.

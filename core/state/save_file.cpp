@@ -19,6 +19,7 @@
 #include "core/paths.h"
 #include "core/season/calendar.h"
 #include "core/season/league.h"
+#include "core/season/week_cycle.h"
 #include "core/state/load_checks.h"
 #include "core/state/safe_file.h"
 #include "core/state/save_table.h"
@@ -424,6 +425,8 @@ std::optional<std::string> loadFromFile(Game& g, const fs::path& file) {
         l.CboCall.items.push_back(st.TeamNames[k]);
     // After a load no president is picked: the player chooses whom to call.
     l.CboCall.selected = -1;
+    // The orders list shows the loaded game's order, not the one before.
+    l.CboOrders.selected = listPositionOfOrders(st.Orders);
 
     // The club either has a trainer (one entry, selected) or none.
     l.CboTrainer.clear();

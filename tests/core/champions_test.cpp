@@ -76,8 +76,14 @@ TEST_F(ChampionsFixture, EntriesTakeThePreparedSetsInTurn) {
         ASSERT_EQ(g.lists.List1.size(), 8u);
         EXPECT_EQ(g.lists.List1[0], s.TeamNames[kOwnClub]);
         EXPECT_EQ(g.lists.List1[1], c.pool2);
-        // The new group's table starts empty.
-        EXPECT_EQ(groupScreen(s).rowName[1], "");
+        // The new group has no table yet; its screen lists the drawn clubs
+        // in the order of the draw, each with no points.
+        EXPECT_EQ(s.GroupPos[1], 0);
+        const GroupScreen screen = groupScreen(s);
+        for (std::size_t row = 1; row <= 4; ++row) {
+            EXPECT_EQ(screen.rowName[row], s.GroupNames[row]) << row;
+            EXPECT_EQ(screen.rowPoints[row], "0") << row;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/random.h"
 #include "core/scripted_host.h"
+#include "core/season/week_cycle.h"
 #include "core/setup/default_world.h"
 
 namespace zelvoria {
@@ -387,6 +388,29 @@ TEST_F(SaveFileTest, ClubWithoutTrainerLoadsWithAnEmptyTrainerList) {
     ASSERT_EQ(loadFromFile(o.g, dir / "A"), std::nullopt);
     EXPECT_TRUE(o.g.lists.CboTrainer.items.empty());
     EXPECT_EQ(o.g.lists.CboTrainer.selected, -1);
+}
+
+// The orders list of the game that loads shows the loaded game's order, not
+// the one its own player had chosen; an order forgotten after a warning
+// shows nothing chosen.
+TEST_F(SaveFileTest, OrdersListShowsTheLoadedOrder) {
+    struct Case {
+        int orders;
+        int position;
+    };
+    const Case cases[] = {{1, 0}, {2, 1}, {3, 2}, {5, 3}, {6, 4}, {0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orders);
+        g.s.Orders = c.orders;
+        ASSERT_EQ(saveToFile(g, dir / "A"), std::nullopt);
+        Other o;
+        // The other game had chosen a different order of its own.
+        o.g.lists.CboOrders.selected = c.position == 4 ? 0 : 4;
+        ASSERT_EQ(loadFromFile(o.g, dir / "A"), std::nullopt);
+        EXPECT_EQ(o.g.lists.CboOrders.selected, c.position);
+        EXPECT_EQ(ordersFromList(o.g.lists.CboOrders.selected), c.orders);
+        EXPECT_EQ(o.g.lists.CboOrders.items, g.lists.CboOrders.items);
+    }
 }
 
 TEST_F(SaveFileTest, OwnRowInWeekOneAndHostileRefereeOfAChampion) {

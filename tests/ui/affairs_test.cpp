@@ -64,6 +64,34 @@ TEST(AffairsScreens, ASetTrialIsHeldOnTheCourtScreen) {
     EXPECT_EQ(a.s().Money, Currency(100'000'000 - 27'000'000) - fine);
 }
 
+// A president whose profession makes him defend himself is told so where
+// the lawyers would stand; any other sees the lawyers and no such word.
+TEST(AffairsScreens, TheCourtSaysWhyThereIsNoLawyer) {
+    for (const bool self : {true, false}) {
+        SCOPED_TRACE(self);
+        Affairs a;
+        // A civil servant earns 1.000.000 a week.
+        a.s().Personal = self ? Currency(1'000'000) : Currency(5'000'000);
+        a.s().Trial = a.s().week;
+        a.f.shell->changed(Change::NextEvent);
+        ASSERT_TRUE(waitUntil([&] { return a.command10()->isVisible(); }));
+        clickButton(a.main(), QStringLiteral("command10"));
+        FrmTrial* court = a.f.shell->frmTrial();
+        ASSERT_TRUE(court->isVisible());
+        QLabel* why = court->findChild<QLabel*>(QStringLiteral("lblSelfDefence"));
+        ASSERT_NE(why, nullptr);
+        EXPECT_EQ(why->isVisible(), self);
+        for (int k = 1; k <= kLawyerCount; ++k) {
+            EXPECT_EQ(court->lawyerMark(k)->isVisible(), !self) << k;
+            EXPECT_EQ(court->findChild<QLabel*>(QStringLiteral("lawyer%1").arg(k))->isVisible(),
+                      !self)
+                << k;
+        }
+        // The words fit their place, on as many lines as they need.
+        EXPECT_LE(why->heightForWidth(why->width()), why->height());
+    }
+}
+
 TEST(AffairsScreens, ADisasterStopsTheWeekUntilItsScreenIsClosed) {
     Affairs a;
     // A contractor in his sixth season loses the government's favour for sure.

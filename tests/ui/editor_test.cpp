@@ -70,10 +70,12 @@ struct DesignData {
 
 struct Opened {
     std::vector<QUrl> urls;
+    // Whether a picture program is there to open the file.
+    bool program = true;
     FrmEdit::Desktop desktop(bool writable) {
         return {[this](const QUrl& url) {
                     urls.push_back(url);
-                    return true;
+                    return program;
                 },
                 [writable](const QString&) { return writable; }};
     }
@@ -252,6 +254,26 @@ TEST(Editor, RepaintingOpensTheFileAndReloadsItWhenItChanges) {
     EXPECT_EQ(opened.urls[1],
               QUrl::fromLocalFile(
                   QDir(data.dir.path()).absoluteFilePath(QStringLiteral("Kascol/Image17.bmp"))));
+}
+
+// Without a picture program the click says so and names the file, so that
+// the player can open it himself.
+TEST(Editor, NoPictureProgramIsToldWithTheFilesPath) {
+    DesignData data;
+    ShellFixture f(data.dir.path());
+    FrmEdit* editor = openEditor(f);
+    Opened opened;
+    opened.program = false;
+    editor->setDesktop(opened.desktop(true));
+    BoxAnswerer boxes;
+    boxes.answer(QStringLiteral("Εντάξει"));
+    clickButton(editor, QStringLiteral("Image1"));
+    ASSERT_EQ(opened.urls.size(), 1u);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes.seen()[0].text.endsWith(opened.urls[0].toLocalFile()))
+        << boxes.seen()[0].text.toStdString();
+    EXPECT_TRUE(editor->isVisible());
 }
 
 TEST(Editor, ARepaintInAReadOnlyDataFolderWorksOnThePlayersCopy) {

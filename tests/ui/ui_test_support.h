@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +47,8 @@ class ScriptedBoxes : public QObject {
         script_.push_back({text, button, std::move(whileOpen)});
         return *this;
     }
-    // The next box, whatever its text, is answered with this button.
+    // The next box, whatever its text, is answered with this button (its
+    // default button when empty).
     ScriptedBoxes& answer(const QString& button) { return expect(QString(), button); }
     bool done() const { return script_.empty(); }
     bool unanswered() const { return !script_.empty(); }
@@ -94,6 +96,8 @@ class ScriptedBoxes : public QObject {
         } else {
             ADD_FAILURE() << "unexpected box: " << s.text.toStdString();
         }
+        // An empty answer is the box's default button, as Enter gives it.
+        if (wanted.isEmpty() && box->defaultButton()) wanted = box->defaultButton()->text();
         for (auto* b : box->buttons()) {
             if (b->text() == wanted) {
                 QTimer::singleShot(0, b, [b] { b->click(); });

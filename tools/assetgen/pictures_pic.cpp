@@ -804,6 +804,42 @@ void drawBlackmailer(QPainter& p, const QSizeF& size) {
                    QColor(10, 10, 10), QColor(10, 10, 10), kSkinTones[0], 0.3);
     }
     p.restore();
+    // His note, in letters cut from newspapers: the money or the police.
+    p.save();
+    p.translate(w * 0.03, h * 0.1);
+    p.rotate(-4);
+    const QRectF note(0, 0, w * 0.3, h * 0.52);
+    p.fillRect(note, QColor(236, 230, 210));
+    const struct {
+        const char* word;
+        double size;
+    } lines[] = {{"50.000.000", 0.085}, {"Ή", 0.08}, {"ΑΣΤΥΝΟΜΙΑ!", 0.07}};
+    double y = note.height() * 0.08;
+    int cut = 0;
+    for (const auto& line : lines) {
+        const QString word = QString::fromUtf8(line.word);
+        const double letterH = h * line.size;
+        QFont type = font(cut % 2 ? kSerif : kSans, letterH * 0.72);
+        type.setBold(true);
+        const QFontMetricsF metrics(type);
+        const double width = metrics.horizontalAdvance(word) * 1.12;
+        double x = (note.width() - width) / 2;
+        for (const QChar letter : word) {
+            const double advance = metrics.horizontalAdvance(letter) * 1.12;
+            // Each letter on its own scrap of paper, some dark on light,
+            // some light on dark.
+            const bool dark = (cut++ % 3) == 1;
+            const QRectF scrap(x, y + (cut % 2) * letterH * 0.05, advance, letterH);
+            p.fillRect(scrap, dark ? QColor(30, 30, 35) : QColor(250, 248, 240));
+            p.setPen(dark ? QColor(245, 240, 225)
+                          : (cut % 4 == 0 ? QColor(170, 20, 25) : QColor(15, 15, 20)));
+            p.setFont(type);
+            p.drawText(scrap, Qt::AlignCenter, QString(letter));
+            x += advance;
+        }
+        y += letterH * 1.3;
+    }
+    p.restore();
     addGrain(p, area(size), rng, 600, 35);
 }
 

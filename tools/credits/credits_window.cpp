@@ -1,28 +1,43 @@
 #include "credits_window.h"
 
 #include <QFontMetrics>
+
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kIntervalMs = 30;
 constexpr double kPixelsPerTick = 1.2;
 
-QFont headingFont() {
-    return QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold);
-}
-QFont bodyFont() {
-    return QFont(QStringLiteral("DejaVu Sans"), 12);
+QFont typeOf(double pixels, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    font.setBold(bold);
+    return font;
 }
 
 } // namespace
 
-CreditsWindow::CreditsWindow(QWidget* parent) : QWidget(parent), lines_(lines()) {
+QFont CreditsWindow::headingFont() const {
+    return typeOf(21 * scale_, true);
+}
+QFont CreditsWindow::bodyFont() const {
+    return typeOf(16 * scale_, false);
+}
+QFont CreditsWindow::hintFont() const {
+    return typeOf(12 * scale_, false);
+}
+
+CreditsWindow::CreditsWindow(double scale, QWidget* parent)
+    : QWidget(parent), lines_(lines()), scale_(scale > 0.1 ? scale : 1.0) {
     setWindowTitle(QStringLiteral("Zelvoria — Τίτλοι"));
-    setFixedSize(640, 480);
+    setFixedSize(static_cast<int>(std::lround(640 * scale_)),
+                 static_cast<int>(std::lround(480 * scale_)));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setToolTip(QStringLiteral("Κάνε κλικ ή πάτησε Esc για να κλείσεις"));
@@ -73,7 +88,7 @@ int CreditsWindow::textHeight() const {
 }
 
 void CreditsWindow::advance() {
-    offset_ += kPixelsPerTick;
+    offset_ += kPixelsPerTick * scale_;
     // When the last line has left the top, start again from the bottom.
     if (offset_ > height() + textHeight()) offset_ = 0.0;
     update();
@@ -101,9 +116,15 @@ void CreditsWindow::paintEvent(QPaintEvent*) {
         }
         y += step;
     }
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    p.setPen(QColor(200, 200, 200));
-    p.drawText(rect().adjusted(0, 0, -8, -6), Qt::AlignRight | Qt::AlignBottom,
+    // The way out, on a band of its own that the credits scroll under.
+    const QFont hint = hintFont();
+    const QFontMetrics metrics(hint);
+    const int band = metrics.height() + static_cast<int>(std::lround(10 * scale_));
+    p.fillRect(QRect(0, height() - band, width(), band), QColor(5, 40, 20, 230));
+    p.setFont(hint);
+    p.setPen(QColor(220, 220, 220));
+    const int margin = static_cast<int>(std::lround(10 * scale_));
+    p.drawText(QRect(0, height() - band, width() - margin, band), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Κλικ ή Esc για έξοδο"));
 }
 

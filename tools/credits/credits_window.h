@@ -9,7 +9,8 @@ class CreditsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CreditsWindow(QWidget* parent = nullptr);
+    // scale enlarges the window and its type, as the game's factor does.
+    explicit CreditsWindow(double scale = 1.0, QWidget* parent = nullptr);
 
     // The credits, one line each; a line starting with '#' is a heading.
     static QStringList lines();
@@ -26,4 +27,8 @@ class CreditsWindow : public QWidget {
     QStringList lines_;
     QTimer timer_;
     double offset_ = 0.0; // pixels scrolled so far
+    double scale_ = 1.0;
+    QFont headingFont() const;
+    QFont bodyFont() const;
+    QFont hintFont() const;
 };
