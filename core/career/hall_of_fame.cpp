@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/shell/autosave.h"
 #include "core/state/save_file.h"
 
 namespace zelvoria {
@@ -221,6 +222,7 @@ void EndOfGame(Game& g) {
     GameState& s = g.s;
     const bool finished = s.Finito == 1;
     g.career.end = CareerEnd::Complete;
+    careerOver(g);
     if (finished) {
         g.host->cue(Cue::Champ);
         g.host->box(Question::TenSeasonsFarewell, BoxIcon::Warning, BoxButtons::Ok,

@@ -6,6 +6,7 @@
 #include "core/career/summer_camp.h"
 #include "core/season/calendar.h"
 #include "core/setup/default_world.h"
+#include "core/shell/autosave.h"
 #include "core/state/strength.h"
 
 namespace zelvoria {
@@ -170,6 +171,7 @@ void Finseason(Game& g) {
     fillEuropeanPool(g);
 
     s.Gamescore += seasonAward(s.Mypos, s.Year);
+    recordSeason(g);
     if (s.Mypos == 1) {
         s.Europe = 1;
         s.ChaWon += 1;
@@ -221,6 +223,7 @@ void command12Click(Game& g) {
                     "Πρόεδρε απέτυχες! Η ομάδα " + s.TeamNames[kOwnClub] + " υποβιβάζεται!");
         g.host->cue(Cue::mapa);
         g.career.end = CareerEnd::Relegated;
+        careerOver(g);
         g.host->hide(Screen::FrmTeamOwner);
         g.host->changed(Changes::all());
         callEndProgram(g);
