@@ -30,6 +30,7 @@
 #include "audio/threaded_backend.h"
 #include "core/paths.h"
 #include "ui/frm_main_w.h"
+#include "ui/preferences.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -212,8 +213,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption probeOption(QStringLiteral("startup-probe"),
                                          QStringLiteral("Print the time of the first frame and "
                                                         "quit (for measurements)."));
-    parser.addOptions({versionOption, dataDirOption, userDirOption, scaleOption, seedOption,
-                       tickOption, probeOption});
+    const QCommandLineOption hereOption(
+        QStringLiteral("here"),
+        QStringLiteral("Keep saved games in the current directory, forgetting the folder a "
+                       "former --user-dir left in the configuration."));
+    parser.addOptions({versionOption, dataDirOption, userDirOption, hereOption, scaleOption,
+                       seedOption, tickOption, probeOption});
     parser.process(app);
 
     // Taken before --user-dir changes the current directory, which a
@@ -240,8 +245,21 @@ int main(int argc, char** argv) {
             std::printf("sound: %s\n", module.c_str());
         return 0;
     }
+    // What the last run kept in ~/.config/zelvoria: the saves' folder, the
+    // scale, the music and the match speed.
+    zelvoria::ui::Preferences remembered = zelvoria::ui::loadPreferences();
     // Before anything is read or written.
-    if (parser.isSet(userDirOption) && !enterUserDir()) return 1;
+    if (parser.isSet(userDirOption)) {
+        if (!enterUserDir()) return 1;
+        remembered.folder = QDir::currentPath();
+    } else if (parser.isSet(hereOption)) {
+        remembered.folder.clear();
+    } else if (!remembered.folder.isEmpty()) {
+        // The folder chosen last time, while it is still there.
+        if (!QFileInfo(remembered.folder).isDir() ||
+            zelvoria::enterDir(remembered.folder.toStdString()))
+            remembered.folder.clear();
+    }
 
     if (dataDir.isEmpty())
         std::fprintf(stderr, "Marvento: the game's pictures and sounds are not beside the "
@@ -261,10 +279,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Marvento: --scale wants a number from 0.5 to 8\n");
             return 2;
         }
+        remembered.scale = factor;
+    } else if (remembered.scale > 0) {
+        factor = remembered.scale;
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         factor = ui::automaticScale(screen->availableGeometry().height());
     }
     ui::setScale(factor > 0 ? factor : 1.0);
+    ui::savePreferences(remembered);
 
     std::uint64_t seed = 0;
     if (parser.isSet(seedOption)) {
@@ -308,6 +330,8 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.sound = &sound;
     options.matchTickMs = matchTickMs;
+    options.autosave = true;
+    options.rememberOptions = true;
     ui::Shell shell(options);
 
     endOnSignals(&shell, [&shell] { shell.quit(); });

@@ -18,6 +18,7 @@ class PictureButton : public QAbstractButton {
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !picture_.isNull(); }
     void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,7 +8,9 @@
 #include "core/career/history.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "core/setup/default_world.h"
 #include "core/setup/editor.h"
+#include "core/shell/autosave.h"
 #include "core/shell/clicks.h"
 #include "core/shell/skin.h"
 #include "core/state/save_file.h"
@@ -81,7 +83,7 @@ std::string saveDetailsText(const SaveSummary& summary) {
         break;
     }
     return "Σεζόν " + std::to_string(summary.Year) + ", εβδ. " + std::to_string(summary.week) +
-           ", " + std::to_string(summary.Mypos) + "η θέση, " + summary.money.plain() + " δρχ. · " +
+           ", " + std::to_string(summary.Mypos) + "η θέση\n" + summary.money.plain() + " δρχ. · " +
            localDateTime(summary.writtenAt);
 }
 
@@ -168,9 +170,46 @@ bool LoadScreen::b37Click(Game& g) {
     return true;
 }
 
+namespace {
+
+// A load from the title: there is no game in memory yet, so the new-game
+// state the load replaces is built first (the clubs' strengths and the
+// orders list, which a save does not hold); then the title makes way for the
+// main screen.
+std::optional<std::string> loadFromTitle(Game& g, const fs::path& file) {
+    Edit(g);
+    if (auto error = loadAndRebuild(g, file)) return error;
+    g.host->hide(Screen::frmMainW);
+    g.host->show(Screen::FrmTeamOwner);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool continueClick(Game& g, const fs::path& dir) {
+    kubi(g);
+    if (!fs::exists(autosaveFile(dir))) {
+        g.host->box(Question::LoadEmptySlot, BoxIcon::Warning, BoxButtons::Ok, kLoadTitle,
+                    kNoAutosave);
+        return false;
+    }
+    g.host->show(Screen::Frmwait);
+    return true;
+}
+
+bool continueAfterWait(Game& g, const fs::path& dir) {
+    if (auto error = loadFromTitle(g, autosaveFile(dir))) {
+        g.host->hide(Screen::Frmwait);
+        g.host->box(Question::LoadFailed, BoxIcon::Critical, BoxButtons::Ok, kLoadTitle, *error);
+        return false;
+    }
+    return true;
+}
+
 bool LoadScreen::Start(Game& g) {
     g.host->hide(Screen::frmLoadGame);
-    if (auto error = loadAndRebuild(g, slotFile(dir_, choise_))) {
+    const fs::path file = slotFile(dir_, choise_);
+    if (auto error = fromTitle_ ? loadFromTitle(g, file) : loadAndRebuild(g, file)) {
         g.host->hide(Screen::Frmwait);
         g.host->box(Question::LoadFailed, BoxIcon::Critical, BoxButtons::Ok, kLoadTitle, *error);
         g.host->show(Screen::frmLoadGame);

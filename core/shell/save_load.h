@@ -45,7 +45,8 @@ struct SaveSummary {
 };
 SaveSummary summarizeSave(const std::filesystem::path& file);
 // The slot's details in Greek: "Κενή θέση", the damaged file's note, or
-// season, week, position, money and the file's local date and time.
+// season, week and position on one line, money and the file's local date
+// and time on a second.
 std::string saveDetailsText(const SaveSummary& summary);
 inline constexpr const char* kEmptySlotDetails = "Κενή θέση";
 inline constexpr const char* kDamagedSlotDetails = "Το αρχείο δεν διαβάζεται";
@@ -112,7 +113,18 @@ class LoadScreen : public SaveSlots {
 
     // Prepares the screen before it is shown: the descriptions are read from
     // Savenames.
-    void ProLoad() { readDescriptions(); }
+    void ProLoad() {
+        fromTitle_ = false;
+        readDescriptions();
+    }
+    // The same, opened from the title screen: the load that follows builds
+    // the new-game state it loads into first and leaves the title for the
+    // main screen.
+    void ProLoadFromTitle() {
+        fromTitle_ = true;
+        readDescriptions();
+    }
+    bool fromTitle() const { return fromTitle_; }
     // The click of Option<slot>: choise = slot.
     void chooseSlot(int slot);
     // The click of b37: kubi; refused with a box without a chosen slot or
@@ -127,6 +139,19 @@ class LoadScreen : public SaveSlots {
     bool Start(Game& g);
     // The click of b42: kubi; the screen hidden without loading.
     void b42Click(Game& g);
+
+  private:
+    bool fromTitle_ = false;
 };
+
+// The title screen's Continue: kubi; the wait box when the autosave of dir
+// can be loaded (true), a box saying why not otherwise (false).
+bool continueClick(Game& g, const std::filesystem::path& dir);
+// The load after the wait: the new-game state built (Edit), the autosave
+// loaded into it and rebuilt, the title left for the main screen. A file that
+// cannot be read closes the wait box and is shown in a box; the title stays.
+bool continueAfterWait(Game& g, const std::filesystem::path& dir);
+// The title's Load: kubi, the load screen opened over the title.
+inline constexpr const char* kNoAutosave = "Δεν υπάρχει αυτόματα αποθηκευμένο παιχνίδι.";
 
 } // namespace zelvoria

@@ -22,8 +22,7 @@ CareerHistory craftedHistory() {
     h.weeks.push_back({1, 2, 7, 3, 0, 4, Money(-1'500'000), -2, 47});
     h.weeks.push_back({2, 34, 1, 71, 1, 1, Money(4500), 99, 80});
     h.seasons.push_back({1, 5, 58, 0, 0, 0, EuropeanRun::None, 0, false, Money(70'000)});
-    h.seasons.push_back(
-        {2, 1, 71, 1, 0, 1, EuropeanRun::UefaCup, 11, true, Money(1'234'567)});
+    h.seasons.push_back({2, 1, 71, 1, 0, 1, EuropeanRun::UefaCup, 11, true, Money(1'234'567)});
     h.europe = EuropeanRun::ChampionsLeague;
     h.europeanMatches = 3;
     return h;
@@ -63,7 +62,8 @@ TEST(History, ADamagedSideFileIsRefusedWhole) {
         {"a week past the season", replaced("week 1 36 3 3 2 0 250000000 50 48\r\n")},
         {"money that is no number", replaced("week 1 1 3 3 2 0 lots 50 48\r\n")},
         {"an unknown row", replaced("month 1 1 3 3 2 0 250000000 50 48\r\n")},
-        {"bare line feeds", [&] {
+        {"bare line feeds",
+         [&] {
              std::string bytes = good;
              for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
                   at = bytes.find("\r\n", at))
@@ -147,8 +147,7 @@ TEST_F(HistoryRecording, WeeksAndTheSeasonAreRecordedAsTheyEnd) {
     g.s.Money = Money(400); // the dues collected
     recordMoneyAfterDues(g);
     ASSERT_EQ(g.career.history.weeks.size(), 1u);
-    EXPECT_EQ(g.career.history.weeks[0],
-              (HistoryWeek{2, 7, 3, 15, 3, 2, Money(400), 70, 66}));
+    EXPECT_EQ(g.career.history.weeks[0], (HistoryWeek{2, 7, 3, 15, 3, 2, Money(400), 70, 66}));
 
     recordEuropeanMatch(g, EuropeanRun::UefaCup);
     recordEuropeanMatch(g, EuropeanRun::UefaCup);

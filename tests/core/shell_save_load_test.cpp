@@ -283,7 +283,7 @@ TEST_F(SlotsFixture, EachSlotsDetailsComeFromItsFile) {
             .count();
     EXPECT_NEAR(static_cast<double>(valid.writtenAt), static_cast<double>(expectedSeconds), 5.0);
     EXPECT_EQ(saveDetailsText(valid),
-              "Σεζόν 4, εβδ. 17, 1η θέση, 98765432 δρχ. · " + localDateTime(valid.writtenAt));
+              "Σεζόν 4, εβδ. 17, 1η θέση\n98765432 δρχ. · " + localDateTime(valid.writtenAt));
     EXPECT_EQ(localDateTime(valid.writtenAt).size(), std::string("13/12/2026 14:05").size());
 }
 

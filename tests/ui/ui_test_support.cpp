@@ -15,7 +15,8 @@
 
 namespace zelvoria::ui::test {
 
-ShellFixture::ShellFixture(const QString& dataDir, double factor) {
+ShellFixture::ShellFixture(const QString& dataDir, double factor,
+                           const std::function<void(Shell::Options&)>& adjust) {
     setScale(factor);
     setDataDir(dataDir);
     sound = std::make_unique<audio::SoundSystem>(backend, musicRandom, dataDir.toStdString());
@@ -27,6 +28,7 @@ ShellFixture::ShellFixture(const QString& dataDir, double factor) {
     options.onQuit = [this] { ++quits; };
     // No program is ever started from a test: the call is written down.
     options.startProgram = [this](const QString& program) { started << program; };
+    if (adjust) adjust(options);
     shell = std::make_unique<Shell>(options);
     shell->start();
 }

@@ -119,8 +119,11 @@ class BoxAnswerer : public ScriptedBoxes {
 
 // A game with a recording sound layer, saving into a temporary folder.
 struct ShellFixture {
+    // adjust changes the game's options before the game is built (the
+    // autosave, the remembered options).
     explicit ShellFixture(const QString& dataDir = QStringLiteral(ZELVORIA_TEST_DATA_DIR),
-                          double factor = 1.0);
+                          double factor = 1.0,
+                          const std::function<void(Shell::Options&)>& adjust = {});
     ~ShellFixture();
 
     // Title -> wait box -> welcome screen.

@@ -184,6 +184,8 @@ std::vector<RequiredFile> buildList() {
         add(std::string("Pic/") + name);
     // The club and league editor's backdrop.
     add("Pic/PicEdit.jpg");
+    // The career history's backdrop.
+    add("Pic/History.jpg");
     for (int i = 1; i <= 20; ++i)
         add("Pic/Foto" + std::to_string(i) + ".jpg");
 
