@@ -31,10 +31,10 @@ FrmHistory::FrmHistory(Shell& shell)
                      Qt::AlignCenter);
     seasons_ = new QTableWidget(0, 7, this);
     seasons_->setObjectName(QStringLiteral("tblSeasons"));
-    seasons_->setHorizontalHeaderLabels(
-        {QStringLiteral("Σεζόν"), QStringLiteral("Θέση"), QStringLiteral("Βαθμοί"),
-         QStringLiteral("Τίτλοι"), QStringLiteral("Ευρώπη"), QStringLiteral("Σκορ"),
-         QStringLiteral("Τρόπαια καριέρας")});
+    seasons_->setHorizontalHeaderLabels({QStringLiteral("Σεζόν"), QStringLiteral("Θέση"),
+                                         QStringLiteral("Βαθμοί"), QStringLiteral("Τίτλοι"),
+                                         QStringLiteral("Ευρώπη"), QStringLiteral("Σκορ"),
+                                         QStringLiteral("Τρόπαια καριέρας")});
     seasons_->setToolTip(QStringLiteral("Οι σεζόν της καριέρας σου"));
     seasons_->verticalHeader()->setVisible(false);
     seasons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,7 +97,8 @@ void FrmHistory::open() {
     charts_ = nullptr;
     note_->clear();
     if (h.weeks.empty()) {
-        note_->setText(QStringLiteral("Δεν έχει παιχτεί ακόμη καμία εβδομάδα σε αυτή την καριέρα."));
+        note_->setText(
+            QStringLiteral("Δεν έχει παιχτεί ακόμη καμία εβδομάδα σε αυτή την καριέρα."));
     } else {
         ChartStyle style;
         style.text = QColor(Qt::white);

@@ -71,7 +71,7 @@ void FrmMainW::offerContinue() {
     int row = 0;
     for (PictureButton* b : column_) {
         if (b->isHidden()) continue;
-        place(b, 3300, 3300 + row * 600, 3000, 480);
+        place(b, 3300, 3500 + row * 440, 3000, 380);
         ++row;
     }
 }

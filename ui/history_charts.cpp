@@ -19,8 +19,8 @@ QString modulePath() {
 
 } // namespace
 
-QWidget* createHistoryCharts(const CareerHistory& history, const ChartStyle& style,
-                             QWidget* parent, QString& error) {
+QWidget* createHistoryCharts(const CareerHistory& history, const ChartStyle& style, QWidget* parent,
+                             QString& error) {
     if (!loadedEntry) {
         // Kept loaded for the rest of the program: the charts' widgets live
         // in its code.

@@ -21,14 +21,14 @@ inline constexpr const char* kHistoryChartsEntry = "zelvoria_history_charts_crea
 
 // The charts' look, in the colours of the skin.
 struct ChartStyle {
-    QColor text;       // titles, axes' labels
-    QColor grid;       // the grid lines
-    QColor plate;      // behind the plot
-    QColor current;    // the season being played, the money line
-    QColor past;       // earlier seasons
-    QFont font;        // labels
-    QFont titleFont;   // the charts' titles
-    double lineScale;  // the lines' width for the game's scale
+    QColor text;      // titles, axes' labels
+    QColor grid;      // the grid lines
+    QColor plate;     // behind the plot
+    QColor current;   // the season being played, the money line
+    QColor past;      // earlier seasons
+    QFont font;       // labels
+    QFont titleFont;  // the charts' titles
+    double lineScale; // the lines' width for the game's scale
 };
 
 // Names of the two charts' views, for tests and the help.
@@ -43,8 +43,8 @@ using CreateHistoryCharts = QWidget* (*)(const CareerHistory& history, const Cha
 // Loads the module (once, from lib/zelvoria beside the program) and builds
 // the charts. Nothing, with the reason in `error`, when the module is not
 // there or cannot be loaded: the history then shows its table alone.
-QWidget* createHistoryCharts(const CareerHistory& history, const ChartStyle& style,
-                             QWidget* parent, QString& error);
+QWidget* createHistoryCharts(const CareerHistory& history, const ChartStyle& style, QWidget* parent,
+                             QString& error);
 // Whether the module has been loaded in this run.
 bool historyChartsLoaded();
 

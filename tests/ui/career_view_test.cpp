@@ -57,10 +57,10 @@ CareerHistory threeSeasons() {
         const int weeks = year == 3 ? 20 : 34;
         for (int week = 1; week <= weeks; ++week) {
             const int pos = std::max(1, 12 - year * 3 - week / 8 + (week % 3));
-            h.weeks.push_back({year, week, std::min(pos, 18), week * 2, week % 4, (week + year) % 3,
-                               Money(200'000'000 + year * 40'000'000 - week * 1'500'000 +
-                                     (week % 5) * 9'000'000),
-                               50 + week % 20, 50 + year * 5});
+            h.weeks.push_back(
+                {year, week, std::min(pos, 18), week * 2, week % 4, (week + year) % 3,
+                 Money(200'000'000 + year * 40'000'000 - week * 1'500'000 + (week % 5) * 9'000'000),
+                 50 + week % 20, 50 + year * 5});
         }
         if (year < 3)
             h.seasons.push_back({year, year == 2 ? 1 : 6, year == 2 ? 74 : 55, year == 2 ? 1 : 0, 0,
@@ -114,8 +114,8 @@ TEST(CareerView, TheTitlesLoadShowsEachSlotsDetailsAndLoadsTheChosenOne) {
     // Every detail fits its label at this scale.
     for (int k = 1; k <= 5; ++k) {
         const QLabel* l = load->details(k);
-        const QRect needed = l->fontMetrics().boundingRect(QRect(0, 0, 10'000, 10'000), 0,
-                                                            l->text());
+        const QRect needed =
+            l->fontMetrics().boundingRect(QRect(0, 0, 10'000, 10'000), 0, l->text());
         EXPECT_LE(needed.width(), l->width()) << k;
         EXPECT_LE(needed.height(), l->height()) << k;
     }
@@ -161,8 +161,7 @@ TEST(CareerView, TheHistoryScreenChartsEverySeasonAndListsTheEndedOnes) {
     ASSERT_NE(history->charts(), nullptr) << history->note()->text().toStdString();
     EXPECT_TRUE(historyChartsLoaded());
 
-    auto* position =
-        history->findChild<QChartView*>(QString::fromLatin1(kPositionChartName));
+    auto* position = history->findChild<QChartView*>(QString::fromLatin1(kPositionChartName));
     auto* money = history->findChild<QChartView*>(QString::fromLatin1(kMoneyChartName));
     ASSERT_NE(position, nullptr);
     ASSERT_NE(money, nullptr);
@@ -226,10 +225,10 @@ TEST(CareerView, PlusAndMinusPlayTheClockAtFourSpeedsAndTheChoiceIsRemembered) {
             int tickMs;
             const char* caption;
         } steps[] = {
-            {Qt::Key_Plus, 4, 200, "2×"},   {Qt::Key_Plus, 8, 100, "4×"},
-            {Qt::Key_Plus, 8, 100, "4×"},   {Qt::Key_Minus, 4, 200, "2×"},
-            {Qt::Key_Minus, 2, 400, "1×"},  {Qt::Key_Minus, 1, 800, "½×"},
-            {Qt::Key_Minus, 1, 800, "½×"},  {Qt::Key_Equal, 2, 400, "1×"},
+            {Qt::Key_Plus, 4, 200, "2×"},  {Qt::Key_Plus, 8, 100, "4×"},
+            {Qt::Key_Plus, 8, 100, "4×"},  {Qt::Key_Minus, 4, 200, "2×"},
+            {Qt::Key_Minus, 2, 400, "1×"}, {Qt::Key_Minus, 1, 800, "½×"},
+            {Qt::Key_Minus, 1, 800, "½×"}, {Qt::Key_Equal, 2, 400, "1×"},
         };
         for (const auto& step : steps) {
             press(step.key);

@@ -74,11 +74,11 @@ QChartView* positionChart(const CareerHistory& history, const ChartStyle& style,
     x->setRange(1, kWeeks);
     x->setTickCount(12);
     x->setLabelFormat(QStringLiteral("%d"));
-    x->setTitleText(QStringLiteral("Εβδομάδα"));
     auto* y = new QValueAxis;
     y->setRange(1, 18);
     y->setReverse(true);
-    y->setTickCount(18);
+    // 1, 4, 7, 11, 14, 18: the table's top, its middle and its foot.
+    y->setTickCount(6);
     y->setLabelFormat(QStringLiteral("%d"));
     styleAxis(x, style);
     styleAxis(y, style);
@@ -90,7 +90,9 @@ QChartView* positionChart(const CareerHistory& history, const ChartStyle& style,
         const bool isCurrent = year == current;
         QColor colour = isCurrent ? style.current : style.past;
         // Older seasons fade, the one before the current the least.
-        if (!isCurrent) colour.setAlphaF(0.35f + 0.45f * static_cast<float>(index + 1) / static_cast<float>(count));
+        if (!isCurrent)
+            colour.setAlphaF(0.35f +
+                             0.45f * static_cast<float>(index + 1) / static_cast<float>(count));
         QPen pen(colour);
         pen.setWidthF((isCurrent ? 3.0 : 1.5) * style.lineScale);
         pen.setCapStyle(Qt::RoundCap);
@@ -105,7 +107,7 @@ QChartView* positionChart(const CareerHistory& history, const ChartStyle& style,
     // Ten seasons' names would crowd the legend: the current and the one
     // before it are named, the others are known by their fading.
     chart->legend()->setVisible(count > 1);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);
     for (QLegendMarker* marker : chart->legend()->markers()) {
         auto* series = static_cast<QLineSeries*>(marker->series());
         marker->setVisible(series == seasons.rbegin()->second ||
@@ -138,8 +140,11 @@ QChartView* moneyChart(const CareerHistory& history, const ChartStyle& style, QW
     series->setPen(pen);
     auto* x = new QValueAxis;
     x->setRange(first, std::max(last, first + 1));
+    // One grid line per season's start.
     x->setLabelsVisible(false);
-    x->setTitleText(QStringLiteral("Εβδομάδες της καριέρας"));
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval(kWeeks);
     auto* y = new QValueAxis;
     y->setRange(low, high);
     y->applyNiceNumbers();
