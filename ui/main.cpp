@@ -247,7 +247,8 @@ int main(int argc, char** argv) {
     }
     // What the last run kept in ~/.config/zelvoria: the saves' folder, the
     // scale, the music and the match speed.
-    zelvoria::ui::Preferences remembered = zelvoria::ui::loadPreferences();
+    const zelvoria::ui::Preferences kept = zelvoria::ui::loadPreferences();
+    zelvoria::ui::Preferences remembered = kept;
     // Before anything is read or written.
     if (parser.isSet(userDirOption)) {
         if (!enterUserDir()) return 1;
@@ -286,7 +287,9 @@ int main(int argc, char** argv) {
         factor = ui::automaticScale(screen->availableGeometry().height());
     }
     ui::setScale(factor > 0 ? factor : 1.0);
-    ui::savePreferences(remembered);
+    // Written only when this start changed them: the first frame waits for
+    // no file.
+    if (!(remembered == kept)) ui::savePreferences(remembered);
 
     std::uint64_t seed = 0;
     if (parser.isSet(seedOption)) {

@@ -16,6 +16,7 @@ struct Preferences {
     // The match clock's speed in halves of the documented pace: 1 (½×),
     // 2 (1×, the default), 4 (2×) or 8 (4×).
     int matchSpeed = 2;
+    friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 
 // The speeds the match screen offers, slowest first.
