@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/sound_system.h"
+#include "core/affairs/endings.h"
 #include "core/europe/draws.h"
 #include "core/setup/default_world.h"
 #include "core/shell/autosave.h"
@@ -705,6 +706,11 @@ void Shell::show(Screen s) {
     redrawNow();
     r.show(*this);
     if (s == Screen::FrmTeamOwner) releaseMain(false);
+    // The farewell of a career that ended in prison, by murder or in
+    // bankruptcy, or that was completed, brings the career's history along.
+    const bool farewell = (s == Screen::frmPrison && gameOver(game_)) ||
+                          (s == Screen::frmHof && game_.career.end == CareerEnd::Complete);
+    if (farewell) row(Screen::frmHistory).show(*this);
 }
 
 void Shell::hide(Screen s) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/affairs/endings.h"
 #include "core/career/history.h"
 #include "core/setup/default_world.h"
 #include "core/shell/autosave.h"
@@ -203,6 +204,15 @@ TEST(CareerView, AnEmptyHistorySaysSoWithoutCharts) {
     EXPECT_EQ(history->charts(), nullptr);
     EXPECT_FALSE(history->note()->isHidden());
     EXPECT_EQ(history->seasons()->rowCount(), 0);
+}
+
+TEST(CareerView, TheHistoryComesAgainWithTheFarewell) {
+    MainScreenFixture m;
+    m.f.shell->game().career.history = threeSeasons();
+    ScriptedBoxes boxes;
+    Prison(m.f.shell->game());
+    ASSERT_TRUE(waitUntil([&] { return m.f.shell->frmHistory()->isVisible(); }));
+    EXPECT_EQ(m.f.shell->frmHistory()->seasons()->rowCount(), 2);
 }
 
 TEST(CareerView, PlusAndMinusPlayTheClockAtFourSpeedsAndTheChoiceIsRemembered) {
