@@ -9,6 +9,7 @@
 #include "core/season/calendar.h"
 #include "core/season/league.h"
 #include "core/setup/default_world.h"
+#include "core/shell/autosave.h"
 #include "core/state/save_file.h"
 #include "play.h"
 
@@ -76,6 +77,25 @@ static void Load(benchmark::State& state) {
     }
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
+
+// What the autosave adds to a week once the main screen is idle: the slot's
+// bytes and the history's (a full season of rows, as late in a career) each
+// written the safe way. The main screen waits for nothing else.
+static void AutosavePerWeek(benchmark::State& state) {
+    SlotFixture f;
+    f.g.career.autosaveDir = f.dir;
+    for (int week = 1; week <= 34 * static_cast<int>(state.range(0)); ++week)
+        f.g.career.history.weeks.push_back(
+            {1 + week / 34, 1 + week % 34, 5, week, 1, 0, Money(1'000'000), 50, 50});
+    for (auto _ : state) {
+        autosaveDue(f.g);
+        if (autosaveIfDue(f.g)) {
+            state.SkipWithError("the autosave failed");
+            break;
+        }
+    }
+}
+BENCHMARK(AutosavePerWeek)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 static void OtherMatchesAndTable(benchmark::State& state) {
     NullHost host;

@@ -92,13 +92,14 @@ enum class Screen {
     frmUefa3,
     frmUefa4,
     frmUefa5,
-    frmCl,   // the Champions League group
-    frmCup,  // the Champions League trophy
-    frmCupU, // the UEFA cup trophy; the last screen: kScreenCount follows it
+    frmCl,      // the Champions League group
+    frmCup,     // the Champions League trophy
+    frmCupU,    // the UEFA cup trophy
+    frmHistory, // the career's history; the last screen: kScreenCount follows it
 };
 
 // How many screens there are: one past the last above.
-inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmCupU) + 1;
+inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::frmHistory) + 1;
 
 // What changed, so that screens can redraw their labels.
 enum class Change : std::uint32_t {

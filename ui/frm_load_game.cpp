@@ -32,9 +32,9 @@ FrmLoadGame::FrmLoadGame(Shell& shell)
       model_(shell.workDir().toStdString()) {
     setBackground(QStringLiteral("back18.jpg"));
     auto* b37 = addButton(QStringLiteral("b37"), QStringLiteral("Ανάκτηση παιχνιδιού"),
-                          QStringLiteral("37.bmp"), 720, 3780, 1875, 495);
+                          QStringLiteral("37.bmp"), 2670, 3780, 1875, 495);
     auto* b42 = addButton(QStringLiteral("b42"), QStringLiteral("Έξοδος χωρίς ανάκτηση"),
-                          QStringLiteral("42.bmp"), 3405, 3780, 1875, 495);
+                          QStringLiteral("42.bmp"), 5355, 3780, 1875, 495);
     setEscapeButton(b42);
     connect(b37, &QAbstractButton::clicked, this, [this] {
         if (!model_.b37Click(shell_.game())) return;
@@ -46,6 +46,11 @@ FrmLoadGame::FrmLoadGame(Shell& shell)
 
 void FrmLoadGame::ProLoad() {
     model_.ProLoad();
+    showSlots();
+}
+
+void FrmLoadGame::ProLoadFromTitle() {
+    model_.ProLoadFromTitle();
     showSlots();
 }
 

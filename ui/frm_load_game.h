@@ -11,6 +11,9 @@ class FrmLoadGame final : public SlotScreen {
     explicit FrmLoadGame(Shell& shell);
     // Prepares and shows the screen.
     void ProLoad();
+    // The same over the title screen: the load builds the new game it
+    // loads into and leaves the title for the main screen.
+    void ProLoadFromTitle();
     // The timer's work: the screen hidden, the slot read, the skin rebuilt.
     void Start();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/game_screen.h"
 
 namespace zelvoria::ui {
@@ -19,9 +21,20 @@ class FrmMainW final : public GameScreen {
     // at the size and type of the game.
     static QStringList creditsArguments();
 
+    // The Continue button: shown only while an autosave can be loaded, its
+    // tooltip saying the season, the week and the date.
+    PictureButton* continueButton() const { return continue_; }
+    // Looks for the autosave again and lays the column out.
+    void offerContinue();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void exitClicked();
     Shell& shell_;
+    PictureButton* continue_ = nullptr;
+    std::vector<PictureButton*> column_;
 };
 
 } // namespace zelvoria::ui

@@ -1,5 +1,7 @@
 #include "ui/frm_matchday.h"
 
+#include <QKeyEvent>
+
 #include <QCloseEvent>
 
 #include <QFontMetrics>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ui/preferences.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -215,6 +218,16 @@ FrmMatchday::FrmMatchday(Shell& shell)
                         QStringLiteral("Ο χρόνος που περνάει. Η διάρκεια του αγώνα είναι 90 λεπτά"),
                         2985, 1950, 750, 480, Qt::AlignCenter);
     lbltime_->setFont(gameFont(15));
+    // The clock's pace, under the clock: a click goes one speed up (from 4×
+    // back to ½×); + and − do the same from the keyboard.
+    speed_ = addButton(QStringLiteral("cmdSpeed"), {}, {}, 3135, 2430, 450, 270);
+    connect(speed_, &QAbstractButton::clicked, this, [this] {
+        const int now = shell_.matchSpeed();
+        const int next = now == fasterMatchSpeed(now) ? kMatchSpeeds[0] : fasterMatchSpeed(now);
+        shell_.setMatchSpeed(next);
+        showSpeed();
+    });
+    showSpeed();
     lblTickets_ = addLabel(QStringLiteral("lblTickets"), {}, QStringLiteral("Θεατές"), 810, 2010,
                            1900, 375, Qt::AlignCenter);
     lblIn_ = addLabel(QStringLiteral("lblIn"), {}, QStringLiteral("Έσοδα από τα εισιτήρια"), 4010,
@@ -297,6 +310,29 @@ QLabel* FrmMatchday::label(const QString& name) const {
 
 void FrmMatchday::setTickInterval(int milliseconds) {
     timer1_.setInterval(milliseconds > 0 ? milliseconds : 1);
+}
+
+void FrmMatchday::showSpeed() {
+    speed_->setCaption(matchSpeedText(shell_.matchSpeed()));
+    speed_->setToolTip(QStringLiteral("Ταχύτητα του αγώνα: %1. Τα πλήκτρα + και − την αλλάζουν "
+                                      "(½×, 1×, 2×, 4×)")
+                           .arg(matchSpeedText(shell_.matchSpeed())));
+}
+
+void FrmMatchday::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const int now = shell_.matchSpeed();
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
+        shell_.setMatchSpeed(fasterMatchSpeed(now));
+        showSpeed();
+        return;
+    }
+    if (key == Qt::Key_Minus || key == Qt::Key_Underscore) {
+        shell_.setMatchSpeed(slowerMatchSpeed(now));
+        showSpeed();
+        return;
+    }
+    GameScreen::keyPressEvent(event);
 }
 
 void FrmMatchday::reloadPictures() {

@@ -100,6 +100,8 @@ class FrmMatchday final : public GameScreen {
     void reloadPictures() override;
 
     void setTickInterval(int milliseconds);
+    // The clock's speed control beside the clock.
+    PictureButton* speedButton() const { return speed_; }
     QTimer& clock() { return timer1_; }
     MatchSession& session() const;
     const LiveMatch* match() const { return session().match(); }
@@ -116,7 +118,12 @@ class FrmMatchday final : public GameScreen {
     void chooseRefereePhrase(int line);
     void chooseTeamTalk(int line);
 
+  protected:
+    // + and − play the clock faster or slower.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
+    void showSpeed();
     // Runs a click on the session and brings the screen and its clock up to date.
     template <typename Action> void forward(Action action);
     void draw(const MatchView& view);
@@ -127,6 +134,7 @@ class FrmMatchday final : public GameScreen {
     QTimer timer1_;
 
     QLabel* lbltime_ = nullptr;
+    PictureButton* speed_ = nullptr;
     QLabel* lblfr1_ = nullptr;
     QLabel* lblfr2_ = nullptr;
     QLabel* lblfr3_ = nullptr;

@@ -7,7 +7,7 @@ namespace zelvoria::ui {
 
 SlotScreen::SlotScreen(Shell& shell, const QString& name, const QString& caption,
                        const QString& optionTip, const QString& textTip)
-    : GameScreen(name, caption, 6000, 4500), shell_(shell) {
+    : GameScreen(name, caption, 9900, 4500), shell_(shell) {
     for (int k = 1; k <= 5; ++k) {
         const int top = 900 + (k - 1) * 540;
         auto* option = new QRadioButton(QString::number(k), this);
@@ -22,8 +22,16 @@ SlotScreen::SlotScreen(Shell& shell, const QString& name, const QString& caption
         text->setFont(gameFont(9.75, false));
         text->setEnabled(false);
         place(text, 1020, top, 4680, 375);
+        // What the slot holds, read from its file.
+        auto* details = new QLabel(this);
+        details->setObjectName(QStringLiteral("lblSlot%1").arg(k));
+        details->setFont(gameFont(8.25, false));
+        details->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        details->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        place(details, 5820, top - 75, 3900, 525);
         options_[static_cast<std::size_t>(k - 1)] = option;
         texts_[static_cast<std::size_t>(k - 1)] = text;
+        details_[static_cast<std::size_t>(k - 1)] = details;
         connect(option, &QRadioButton::clicked, this, [this, k] { slotChosen(k); });
         chooseByWords(text, option);
     }
@@ -39,8 +47,12 @@ void SlotScreen::showSlots() {
     show();
     raise();
     activateWindow();
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= 5; ++k) {
         text(k)->setText(qs(slotModel().description(k)));
+        const QString held = qs(saveDetailsText(summarizeSave(slotFile(slotModel().dir(), k))));
+        details(k)->setText(held);
+        details(k)->setToolTip(held);
+    }
 }
 
 FrmSave::FrmSave(Shell& shell)
@@ -50,9 +62,9 @@ FrmSave::FrmSave(Shell& shell)
       model_(shell.workDir().toStdString()) {
     setBackground(QStringLiteral("back28.jpg"));
     auto* b64 = addButton(QStringLiteral("b64"), QStringLiteral("Αποθήκευση"),
-                          QStringLiteral("64.bmp"), 720, 3780, 1875, 495);
+                          QStringLiteral("64.bmp"), 2670, 3780, 1875, 495);
     auto* b42 = addButton(QStringLiteral("b42"), QStringLiteral("Έξοδος χωρίς αποθήκευση"),
-                          QStringLiteral("42.bmp"), 3405, 3780, 1875, 495);
+                          QStringLiteral("42.bmp"), 5355, 3780, 1875, 495);
     setEscapeButton(b42);
     for (int k = 1; k <= 5; ++k) {
         connect(text(k), &QLineEdit::textChanged, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -23,6 +24,8 @@ class SlotScreen : public GameScreen {
     int choise() const { return slotModel().choise(); }
     QRadioButton* option(int slot) const { return options_[static_cast<std::size_t>(slot - 1)]; }
     QLineEdit* text(int slot) const { return texts_[static_cast<std::size_t>(slot - 1)]; }
+    // What the slot's file holds: season, week, position, money and time.
+    QLabel* details(int slot) const { return details_[static_cast<std::size_t>(slot - 1)]; }
     void reloadPictures() override;
 
   protected:
@@ -34,6 +37,7 @@ class SlotScreen : public GameScreen {
     Shell& shell_;
     std::array<QRadioButton*, 5> options_{};
     std::array<QLineEdit*, 5> texts_{};
+    std::array<QLabel*, 5> details_{};
 };
 
 // The save screen.

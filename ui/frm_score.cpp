@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/career/hall_of_fame.h"
+#include "core/shell/clicks.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -33,10 +34,17 @@ FrmScore::FrmScore(Shell& shell)
             ->setFont(gameFont(12));
         top += 540;
     }
-    auto* b63 = addButton(QStringLiteral("b63"), qs(kScoreB63Tip), QStringLiteral("63.bmp"), 780,
+    auto* b63 = addButton(QStringLiteral("b63"), qs(kScoreB63Tip), QStringLiteral("63.bmp"), 210,
                           3720, 1875, 495);
-    auto* b56 = addButton(QStringLiteral("b56"), qs(kScoreB56Tip), QStringLiteral("56.bmp"), 3345,
+    auto* b56 = addButton(QStringLiteral("b56"), qs(kScoreB56Tip), QStringLiteral("56.bmp"), 3915,
                           3720, 1875, 495);
+    // The career's history, between the best scores and the way out.
+    auto* history =
+        addButton(QStringLiteral("cmdHistory"), QStringLiteral("Δες το ιστορικό της καριέρας σου"),
+                  {}, 2100, 3720, 1800, 495);
+    history->setCaption(QStringLiteral("Ιστορικό"));
+    connect(history, &QAbstractButton::clicked, this,
+            [this] { openScreen(shell_.game(), Screen::frmHistory); });
     setEscapeButton(b56);
     connect(b63, &QAbstractButton::clicked, this, [this] {
         b63Click(shell_.game());

@@ -31,6 +31,7 @@
 #include "core/state/safe_file.h"
 #include "ui/frm_main_w.h"
 #include "ui/missing_files.h"
+#include "ui/preferences.h"
 #include "ui/shell.h"
 #include "ui/ui_kit.h"
 
@@ -211,8 +212,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption probeOption(QStringLiteral("startup-probe"),
                                          QStringLiteral("Print the time of the first frame and "
                                                         "quit (for measurements)."));
-    parser.addOptions({versionOption, dataDirOption, userDirOption, scaleOption, seedOption,
-                       tickOption, probeOption});
+    const QCommandLineOption hereOption(
+        QStringLiteral("here"),
+        QStringLiteral("Keep saved games in the current directory, forgetting the folder a "
+                       "former --user-dir left in the configuration."));
+    parser.addOptions({versionOption, dataDirOption, userDirOption, hereOption, scaleOption,
+                       seedOption, tickOption, probeOption});
     // A wrong command line ends with status 2, as the values' checks below
     // do (process alone would end with 1).
     if (!infoOnly && !parser.parse(QCoreApplication::arguments())) {
@@ -255,8 +260,22 @@ int main(int argc, char** argv) {
             std::printf("sound: %s\n", module.c_str());
         return 0;
     }
+    // What the last run kept in ~/.config/zelvoria: the saves' folder, the
+    // scale, the music and the match speed.
+    const zelvoria::ui::Preferences kept = zelvoria::ui::loadPreferences();
+    zelvoria::ui::Preferences remembered = kept;
     // Before anything is read or written.
-    if (parser.isSet(userDirOption) && !enterUserDir()) return 1;
+    if (parser.isSet(userDirOption)) {
+        if (!enterUserDir()) return 1;
+        remembered.folder = QDir::currentPath();
+    } else if (parser.isSet(hereOption)) {
+        remembered.folder.clear();
+    } else if (!remembered.folder.isEmpty()) {
+        // The folder chosen last time, while it is still there.
+        if (!QFileInfo(remembered.folder).isDir() ||
+            zelvoria::enterDir(remembered.folder.toStdString()))
+            remembered.folder.clear();
+    }
     // What a game killed in the middle of a save left in the folder.
     zelvoria::removeStaleTemporaries(".");
     // Pictures, sounds, music, the help and the sound module that are missing
@@ -282,10 +301,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Marvento: --scale wants a number from 0.5 to 8\n");
             return 2;
         }
+        remembered.scale = factor;
+    } else if (remembered.scale > 0) {
+        factor = remembered.scale;
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         factor = ui::automaticScale(screen->availableGeometry().size());
     }
     ui::setScale(factor > 0 ? factor : 1.0);
+    // Written only when this start changed them: the first frame waits for
+    // no file.
+    if (!(remembered == kept)) ui::savePreferences(remembered);
 
     std::uint64_t seed = 0;
     if (parser.isSet(seedOption)) {
@@ -338,6 +363,8 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.sound = &sound;
     options.matchTickMs = matchTickMs;
+    options.autosave = true;
+    options.rememberOptions = true;
     ui::Shell shell(options);
 
     endOnSignals(&shell, [&shell] { shell.quit(); });

@@ -20,6 +20,7 @@ class PictureButton : public QAbstractButton {
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !picture_.isNull(); }
     void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
     // Whether the picture the button was given a file for could not be read.
     void setPictureMissing(bool missing);
     bool pictureMissing() const { return missing_; }

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "audio/sound_system.h"
+#include "core/affairs/endings.h"
 #include "core/europe/draws.h"
 #include "core/setup/default_world.h"
 #include "core/setup/editor.h"
+#include "core/shell/autosave.h"
 #include "core/shell/clicks.h"
 #include "core/shell/skin.h"
 #include "ui/affairs_screens.h"
@@ -19,6 +21,7 @@
 #include "ui/frm_cl.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_fina.h"
+#include "ui/frm_history.h"
 #include "ui/frm_load_game.h"
 #include "ui/frm_loan.h"
 #include "ui/frm_main_w.h"
@@ -40,7 +43,7 @@
 namespace zelvoria::ui {
 
 Shell::Shell(const Options& options)
-    : options_(options),
+    : options_(options), preferences_(options.rememberOptions ? loadPreferences() : Preferences{}),
       workDir_(options.workDir.isEmpty() ? QDir::currentPath() : options.workDir),
       random_(options.seed), game_(random_, *this) {
     timer2_.setObjectName(QStringLiteral("Timer2"));
@@ -61,6 +64,7 @@ Shell::Shell(const Options& options)
         if (QWidget* w = onView(&shown)) return w;
         return built(Screen::FrmTeamOwner);
     });
+    if (options.autosave) game_.career.autosaveDir = workDir_.toStdString();
 }
 
 Shell::~Shell() {
@@ -90,6 +94,9 @@ void Shell::start() {
     QFontMetrics(title->font()).height();
     title->show();
     titleLoad(game_);
+    // Music switched off in an earlier run stays off.
+    if (!preferences_.music && options_.sound && options_.sound->Nomu() == 0)
+        options_.sound->toggleMusic();
     followMusicTimer();
 }
 
@@ -246,7 +253,7 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          [](Shell& s) -> std::unique_ptr<GameScreen> {
              auto w = std::make_unique<FrmMatchday>(s);
              w->reloadPictures();
-             w->setTickInterval(s.options_.matchTickMs);
+             w->setTickInterval(s.matchTickMs());
              return w;
          },
          [](Shell& s) { s.frmMatchday()->open(); },
@@ -537,6 +544,15 @@ const Shell::ScreenRow& Shell::row(Screen screen) {
          false,
          leaveBy<S::frmCupU>,
          "europe"},
+        {S::frmHistory,
+         make<FrmHistory>,
+         [](Shell& s) { s.frmHistory()->open(); },
+         takeDown<S::frmHistory>,
+         nullptr,
+         {},
+         false,
+         leaveBy<S::frmHistory>,
+         "history"},
     }};
     // Exactly one row per screen, each at the place of its screen.
     static_assert([] {
@@ -670,10 +686,23 @@ FrmScore* Shell::frmScore() {
 FrmHof* Shell::frmHof() {
     return as<FrmHof>(Screen::frmHof);
 }
+FrmHistory* Shell::frmHistory() {
+    return as<FrmHistory>(Screen::frmHistory);
+}
 
 void Shell::setMatchTickMs(int milliseconds) {
     options_.matchTickMs = milliseconds;
-    if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->setTickInterval(milliseconds);
+    if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->setTickInterval(matchTickMs());
+}
+
+int Shell::matchTickMs() const {
+    return matchTickAt(options_.matchTickMs, preferences_.matchSpeed);
+}
+
+void Shell::setMatchSpeed(int halves) {
+    preferences_.matchSpeed = halves;
+    if (options_.rememberOptions) savePreferences(preferences_);
+    if (auto* m = builtAs<FrmMatchday>(Screen::FrmMatchday)) m->setTickInterval(matchTickMs());
 }
 
 BoxAnswer Shell::box(Question id, BoxIcon icon, BoxButtons buttons, const std::string& title,
@@ -719,6 +748,11 @@ void Shell::show(Screen s) {
     redrawNow();
     r.show(*this);
     if (s == Screen::FrmTeamOwner) releaseMain(false);
+    // The farewell of a career that ended in prison, by murder or in
+    // bankruptcy, or that was completed, brings the career's history along.
+    const bool farewell = (s == Screen::frmPrison && gameOver(game_)) ||
+                          (s == Screen::frmHof && game_.career.end == CareerEnd::Complete);
+    if (farewell) row(Screen::frmHistory).show(*this);
 }
 
 void Shell::hide(Screen s) {
@@ -739,6 +773,7 @@ void Shell::hide(Screen s) {
     }
     if (s == Screen::FrmTeamOwner) releaseMain(true);
     row(s).hide(*this);
+    postAutosave();
 }
 
 void Shell::releaseMain(bool hide) {
@@ -788,6 +823,40 @@ void Shell::redrawNow() {
     }
     for (QWidget* w : held)
         w->setUpdatesEnabled(true);
+    postAutosave();
+}
+
+void Shell::postAutosave() {
+    if (autosavePosted_ || !autosavePending(game_)) return;
+    autosavePosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            autosavePosted_ = false;
+            autosaveWhenIdle();
+        },
+        Qt::QueuedConnection);
+}
+
+void Shell::autosaveWhenIdle() {
+    if (quitting_ || !autosavePending(game_) || QApplication::activeModalWidget()) return;
+    GameScreen* main = built(Screen::FrmTeamOwner);
+    if (!main || !main->isVisible()) return;
+    for (std::size_t i = 0; i < kScreenCount; ++i) {
+        const GameScreen* w = screens_[i].get();
+        if (w && w != main && w->isVisible()) return; // the next hide looks again
+    }
+    const auto error = autosaveIfDue(game_);
+    if (error && !autosaveFailed_) {
+        box(Question::SaveFailed, BoxIcon::Warning, BoxButtons::Ok, "Αυτόματη αποθήκευση",
+            *error + " Η αυτόματη αποθήκευση δεν έγινε· η προηγούμενη έμεινε όπως ήταν.");
+    }
+    autosaveFailed_ = error.has_value();
+}
+
+void Shell::loadFromTitle() {
+    kubi(game_);
+    frmLoadGame()->ProLoadFromTitle();
 }
 
 void Shell::startDefaultGame() {
@@ -801,6 +870,8 @@ void Shell::afterWait(std::function<void()> action) {
 
 void Shell::musicSwitch() {
     if (options_.sound) options_.sound->toggleMusic();
+    preferences_.music = !preferences_.music;
+    if (options_.rememberOptions) savePreferences(preferences_);
     followMusicTimer();
 }
 

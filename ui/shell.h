@@ -13,6 +13,7 @@
 #include "core/host.h"
 #include "core/match/match_session.h"
 #include "core/random.h"
+#include "ui/preferences.h"
 
 namespace zelvoria::audio {
 class SoundSystem;
@@ -53,6 +54,7 @@ class FrmUefa;
 class FrmPrepar;
 class FrmScore;
 class FrmHof;
+class FrmHistory;
 
 // The game program: owns the running game, implements the Host port for the
 // rules (boxes, screens, sound cues, redraws) and holds the screens, which
@@ -75,6 +77,12 @@ class Shell final : public QObject, public Host {
         // Starts a program beside the game and leaves it running (the
         // credits); QProcess::startDetached when empty.
         std::function<void(const QString& program)> startProgram;
+        // Autosave into workDir once the main screen is idle after a week,
+        // a summer camp or a European match day.
+        bool autosave = false;
+        // Read the music switch and the match speed from the user's
+        // configuration, and keep them there when they change.
+        bool rememberOptions = false;
     };
 
     explicit Shell(const Options& options);
@@ -136,13 +144,21 @@ class Shell final : public QObject, public Host {
     FrmPrepar* frmPrepar();
     FrmScore* frmScore();
     FrmHof* frmHof();
+    FrmHistory* frmHistory();
 
     // The match days of the run; its two half-time dressing rooms keep their
     // lines for the whole run.
     MatchSession& matchSession() { return matchSession_; }
     DressingRooms& dressingRooms() { return matchSession_.rooms(); }
-    // One minute of the live match clock, from the next tick on.
+    // One minute of the live match clock at 1×, from the next tick on.
     void setMatchTickMs(int milliseconds);
+    // The match clock's speed in halves of the documented pace (2 = 1×);
+    // kept with the options.
+    int matchSpeed() const { return preferences_.matchSpeed; }
+    void setMatchSpeed(int halves);
+    // One minute of the live match clock at the chosen speed.
+    int matchTickMs() const;
+    const Preferences& preferences() const { return preferences_; }
 
     // The title screen's start with the default clubs: the wait box, then
     // after the pause the default world and the welcome screen.
@@ -151,6 +167,11 @@ class Shell final : public QObject, public Host {
     void musicSwitch();
     // Runs after the wait box has had its moment on screen.
     void afterWait(std::function<void()> action);
+    // The title's Load: the load screen over the title.
+    void loadFromTitle();
+    // Writes a pending autosave when the main screen is idle: on view, with
+    // no other screen and no box open. A failure is said once in a box.
+    void autosaveWhenIdle();
     // Ends the program.
     void quit();
     // Starts the credits program beside the game, never waiting for it.
@@ -205,6 +226,7 @@ class Shell final : public QObject, public Host {
     QWidget* boxParent();
 
     Options options_;
+    Preferences preferences_;
     QString workDir_;
     SeededRandom random_;
     Game game_;
@@ -220,6 +242,11 @@ class Shell final : public QObject, public Host {
     // the next turn of the event loop).
     bool mainHeld_ = false;
     void releaseMain(bool hide);
+    // An autosave check posted for the next turn of the event loop.
+    bool autosavePosted_ = false;
+    // The last autosave failed and said so: the next failures are quiet.
+    bool autosaveFailed_ = false;
+    void postAutosave();
 
     std::array<std::unique_ptr<GameScreen>, kScreenCount> screens_;
 };

@@ -1,5 +1,7 @@
 #include "core/affairs/endings.h"
 
+#include "core/shell/autosave.h"
+
 #include "core/results/week_screens.h"
 
 namespace zelvoria {
@@ -11,6 +13,7 @@ void endCareer(Game& g, GameOver kind, std::string verdict) {
     // game-over screen comes up.
     Ending& e = weekScreens(g).ending;
     e.kind = kind;
+    careerOver(g);
     g.host->show(Screen::frmPrison);
     g.host->cue(Cue::TheEnd);
     g.host->hide(Screen::FrmTeamOwner);

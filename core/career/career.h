@@ -3,8 +3,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/career/history.h"
 #include "core/money.h"
 
 namespace zelvoria {
@@ -106,6 +108,13 @@ struct Career {
     SeasonEndReport lastSeason;
     // Where the hall-of-fame file Hof is read and written.
     std::filesystem::path hofDir = ".";
+    // The rows of the career so far (core/career/history.h).
+    CareerHistory history;
+    // The folder of the autosave; none: the game is not autosaved.
+    std::optional<std::filesystem::path> autosaveDir;
+    // A completed week, summer camp or European match day is waiting to be
+    // autosaved once the main screen is idle.
+    bool autosaveDue = false;
 };
 
 // The calls through the hooks; each counts itself first.

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/shell/autosave.h"
 #include "core/state/safe_file.h"
 #include "core/state/save_file.h"
 
@@ -248,6 +249,7 @@ void EndOfGame(Game& g) {
     GameState& s = g.s;
     const bool finished = s.Finito == 1;
     g.career.end = CareerEnd::Complete;
+    careerOver(g);
     if (finished) {
         g.host->cue(Cue::Champ);
         g.host->box(Question::TenSeasonsFarewell, BoxIcon::Warning, BoxButtons::Ok,

@@ -7,6 +7,7 @@
 #include "core/season/calendar.h"
 #include "core/season/week_cycle.h"
 #include "core/setup/default_world.h"
+#include "core/shell/autosave.h"
 #include "core/state/strength.h"
 
 namespace zelvoria {
@@ -171,6 +172,7 @@ void Finseason(Game& g) {
     fillEuropeanPool(g);
 
     s.Gamescore += seasonAward(s.Mypos, s.Year);
+    recordSeason(g);
     if (s.Mypos == 1) {
         s.Europe = 1;
         s.ChaWon += 1;
@@ -225,6 +227,7 @@ void command12Click(Game& g) {
                     "Πρόεδρε απέτυχες! Η ομάδα " + s.TeamNames[kOwnClub] + " υποβιβάζεται!");
         g.host->cue(Cue::mapa);
         g.career.end = CareerEnd::Relegated;
+        careerOver(g);
         g.host->hide(Screen::FrmTeamOwner);
         g.host->changed(Changes::all());
         callEndProgram(g);

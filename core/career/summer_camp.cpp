@@ -1,5 +1,6 @@
 #include "core/career/summer_camp.h"
 
+#include "core/shell/autosave.h"
 #include "core/state/strength.h"
 
 namespace zelvoria {
@@ -92,6 +93,7 @@ bool PreparetionFun(Game& g, Money cost, int bonus) {
     g.host->changed(Change::Table | Change::NextEvent | Change::Badge);
 
     callInformer(g);
+    autosaveDue(g);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/europe/draws.h"
 #include "core/money.h"
 #include "core/season/week_cycle.h"
+#include "core/shell/autosave.h"
 #include "core/state/strength.h"
 
 namespace zelvoria {
@@ -27,6 +28,7 @@ void excludeForTheGround(Game& g) {
                 "λόγω ακαταλληλότητας του γηπέδου!");
     s.Europe = 0;
     g.host->changed(Change::NextEvent | Change::Badge);
+    autosaveDue(g);
 }
 
 void televisionMoney(Game& g) {

@@ -6,6 +6,7 @@
 #include "core/results/headline_codes.h"
 #include "core/results/turnover.h"
 #include "core/season/league.h"
+#include "core/shell/autosave.h"
 
 namespace zelvoria {
 
@@ -106,6 +107,11 @@ bool processResult(Game& g) {
         s.TotDis = 0;
     }
 
+    if (s.OnEuroMatch == 2 || s.OnEuroMatch == 1) {
+        recordEuropeanMatch(g, s.OnEuroMatch == 2 ? EuropeanRun::ChampionsLeague
+                                                  : EuropeanRun::UefaCup);
+        autosaveDue(g);
+    }
     if (s.OnEuroMatch == 2) {
         if (s.Eurohome == 10) {
             Euronoc2(g);

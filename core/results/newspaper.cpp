@@ -5,6 +5,7 @@
 #include "core/career/season_end.h"
 #include "core/club/sponsors.h"
 #include "core/results/week_screens.h"
+#include "core/shell/autosave.h"
 
 namespace zelvoria {
 
@@ -269,6 +270,7 @@ void closeNewspaper(Game& g) {
     pame(g);
     blackmailAndSpecialOffers(g);
     g.host->changed(Change::NextEvent);
+    autosaveDue(g);
 }
 
 void pame(Game& g) {

@@ -188,6 +188,7 @@ void weeklyTurnover(Game& g) {
 
     applyStrengthRule(s, PowerRounding::Truncate);
     g.host->changed(Change::Power | Change::Morale);
+    recordWeek(g);
 
     policeReport(g);
     refereeReport(g);
@@ -197,6 +198,7 @@ void weeklyTurnover(Game& g) {
         return;
     }
 
+    recordMoneyAfterDues(g);
     resetMatchFields(s);
     setOpponentOfWeek(g);
 

@@ -143,6 +143,9 @@ void fillEuropeanPool(Game& g) {
 void Edit(Game& g, const std::array<std::string, 19>& names) {
     GameState& s = g.s;
     Lists& l = g.lists;
+    // A new career: no history yet, nothing waiting to be autosaved.
+    g.career.history = CareerHistory{};
+    g.career.autosaveDue = false;
 
     // 1-2. Club names and the phone list of the other presidents.
     for (int i = 1; i <= 18; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,10 +32,32 @@ std::filesystem::path slotFile(const std::filesystem::path& dir, int slot);
 // Whether a slot holds a file, its name matched without regard to case.
 bool slotUsed(const std::filesystem::path& dir, int slot);
 
+// What a save file holds, read from the file itself, for the slots' details
+// and the title's Continue.
+struct SaveSummary {
+    enum class State { Empty, Valid, Damaged };
+    State state = State::Empty;
+    int Year = 0;
+    int week = 0;
+    int Mypos = 0;
+    Money money;
+    std::int64_t writtenAt = 0; // the file's time, seconds since the epoch
+};
+SaveSummary summarizeSave(const std::filesystem::path& file);
+// The slot's details in Greek: "Κενή θέση", the damaged file's note, or
+// season, week and position on one line, money and the file's local date
+// and time on a second.
+std::string saveDetailsText(const SaveSummary& summary);
+inline constexpr const char* kEmptySlotDetails = "Κενή θέση";
+inline constexpr const char* kDamagedSlotDetails = "Το αρχείο δεν διαβάζεται";
+// The local date and time of a moment: "13/12/2026 14:05".
+std::string localDateTime(std::int64_t secondsSinceEpoch);
+
 // A load followed by its rebuild: the file read into the record with the
-// rebuild of the record and the lists (Load), then the skin rebuild Graf.
-// On failure the game is untouched, Graf does not run and the Greek error
-// text is returned.
+// rebuild of the record and the lists (Load), the career's history read from
+// the file's side file (or started afresh at the loaded week), then the skin
+// rebuild Graf. On failure the game is untouched, Graf does not run and the
+// Greek error text is returned.
 std::optional<std::string> loadAndRebuild(Game& g, const std::filesystem::path& file);
 
 // What the two screens share: the slot files and Savenames live in dir.
@@ -95,7 +118,18 @@ class LoadScreen : public SaveSlots {
 
     // Prepares the screen before it is shown: the descriptions are read from
     // Savenames.
-    void ProLoad() { readDescriptions(); }
+    void ProLoad() {
+        fromTitle_ = false;
+        readDescriptions();
+    }
+    // The same, opened from the title screen: the load that follows builds
+    // the new-game state it loads into first and leaves the title for the
+    // main screen.
+    void ProLoadFromTitle() {
+        fromTitle_ = true;
+        readDescriptions();
+    }
+    bool fromTitle() const { return fromTitle_; }
     // The click of Option<slot>: choise = slot.
     void chooseSlot(int slot);
     // The click of b37: kubi; refused with a box without a chosen slot or
@@ -110,6 +144,19 @@ class LoadScreen : public SaveSlots {
     bool Start(Game& g);
     // The click of b42: kubi; the screen hidden without loading.
     void b42Click(Game& g);
+
+  private:
+    bool fromTitle_ = false;
 };
+
+// The title screen's Continue: kubi; the wait box when the autosave of dir
+// can be loaded (true), a box saying why not otherwise (false).
+bool continueClick(Game& g, const std::filesystem::path& dir);
+// The load after the wait: the new-game state built (Edit), the autosave
+// loaded into it and rebuilt, the title left for the main screen. A file that
+// cannot be read closes the wait box and is shown in a box; the title stays.
+bool continueAfterWait(Game& g, const std::filesystem::path& dir);
+// The title's Load: kubi, the load screen opened over the title.
+inline constexpr const char* kNoAutosave = "Δεν υπάρχει αυτόματα αποθηκευμένο παιχνίδι.";
 
 } // namespace zelvoria

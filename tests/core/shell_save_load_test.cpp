@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -246,6 +247,45 @@ TEST_F(SlotsFixture, UnreadableSlotLeavesTheGameAndBringsTheScreenBack) {
     screen.b42Click(g);
     EXPECT_EQ(host.cues, std::vector<Cue>{Cue::kubi});
     EXPECT_EQ(events(host), (std::vector<Event>{{Screen::frmLoadGame, false}}));
+}
+
+// What each slot holds, read from the slot file itself: empty, a game, or a
+// file that cannot be read.
+TEST_F(SlotsFixture, EachSlotsDetailsComeFromItsFile) {
+    g.s.Year = 4;
+    g.s.week = 17;
+    // The load places the table again: points no club can reach put the
+    // own club first, whatever row the record held.
+    g.s.mypoints = 99;
+    g.s.Money = Money(98'765'432);
+    ASSERT_FALSE(save(g, dir.path(), 2));
+    // A fixed moment for the file's time.
+    const auto when = fs::file_time_type::clock::now() - std::chrono::hours(30);
+    fs::last_write_time(slotFile(dir.path(), 2), when);
+    dir.write("Savegame3", "\"only a name\"\r\n");
+
+    const SaveSummary empty = summarizeSave(slotFile(dir.path(), 1));
+    EXPECT_EQ(empty.state, SaveSummary::State::Empty);
+    EXPECT_EQ(saveDetailsText(empty), "Κενή θέση");
+
+    const SaveSummary damaged = summarizeSave(slotFile(dir.path(), 3));
+    EXPECT_EQ(damaged.state, SaveSummary::State::Damaged);
+    EXPECT_EQ(saveDetailsText(damaged), kDamagedSlotDetails);
+
+    const SaveSummary valid = summarizeSave(slotFile(dir.path(), 2));
+    ASSERT_EQ(valid.state, SaveSummary::State::Valid);
+    EXPECT_EQ(valid.Year, 4);
+    EXPECT_EQ(valid.week, 17);
+    EXPECT_EQ(valid.Mypos, 1);
+    EXPECT_EQ(valid.money, Money(98'765'432));
+    const auto expectedSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(
+            (std::chrono::system_clock::now() - std::chrono::hours(30)).time_since_epoch())
+            .count();
+    EXPECT_NEAR(static_cast<double>(valid.writtenAt), static_cast<double>(expectedSeconds), 5.0);
+    EXPECT_EQ(saveDetailsText(valid),
+              "Σεζόν 4, εβδ. 17, 1η θέση\n98765432 δρχ. · " + localDateTime(valid.writtenAt));
+    EXPECT_EQ(localDateTime(valid.writtenAt).size(), std::string("13/12/2026 14:05").size());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/season/league.h"
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
+#include "core/shell/autosave.h"
 #include "core/state/strength.h"
 #include "soak.h"
 #include "week34_save.h"
@@ -207,6 +208,55 @@ TEST(Soak, EuropeanSeasonsFromAChampionAndARunnerUp) {
         matches += std::stoll(line.substr(at + 18));
     }
     EXPECT_GT(matches, 0);
+}
+
+// The autosave on: written and reloaded after every week, season end and
+// European match of whole careers (from a new game and from a champion's
+// last week, so that European match days come too), removed at their ends.
+TEST(Soak, TheAutosaveIsWrittenReloadedAndRemovedThroughWholeCareers) {
+    TempDir dir;
+    const auto save = dir.path() / "week34";
+    test::writeWeek34Save(save, 1, test::Standing::First);
+    auto parsed = parseSoakOptions(
+        {"--careers", "4", "--seed", "21", "--autosave", "--workdir", dir.path().string()});
+    ASSERT_TRUE(std::holds_alternative<SoakOptions>(parsed));
+    for (const bool fromChampion : {false, true}) {
+        SoakOptions o = std::get<SoakOptions>(parsed);
+        ASSERT_TRUE(o.autosave);
+        if (fromChampion) o.load = save.string();
+        std::ostringstream out, err;
+        EXPECT_EQ(soak(o, out, err), 0) << err.str();
+        EXPECT_NE(out.str().find("\"autosave\":true"), std::string::npos) << out.str();
+        if (fromChampion) {
+            EXPECT_EQ(out.str().find("\"europeanMatches\":0"), std::string::npos) << out.str();
+        }
+    }
+}
+
+TEST(Soak, TheAutosaveCheckNamesAStaleOrALingeringAutosave) {
+    TempDir dir;
+    NewGame n;
+    EXPECT_EQ(checkAutosave(n.g, dir.path()),
+              std::optional<std::string>("no autosave was written"));
+    n.g.career.autosaveDir = dir.path();
+    autosaveDue(n.g);
+    ASSERT_FALSE(autosaveIfDue(n.g));
+    EXPECT_EQ(checkAutosave(n.g, dir.path()), std::nullopt);
+
+    n.g.s.Money += Money(1);
+    const auto stale = checkAutosave(n.g, dir.path());
+    ASSERT_TRUE(stale);
+    EXPECT_EQ(stale->rfind("the reloaded autosave differs in Money", 0), 0u) << *stale;
+
+    n.g.s.Money -= Money(1);
+    n.g.career.history.weeks.push_back({1, 1, 1, 3, 1, 0, Money(5), 50, 50});
+    EXPECT_EQ(checkAutosave(n.g, dir.path()),
+              std::optional<std::string>("the reloaded history differs from the game's"));
+
+    // An ending that left the file behind.
+    n.g.career.end = CareerEnd::Relegated;
+    EXPECT_EQ(checkAutosave(n.g, dir.path()),
+              std::optional<std::string>("the autosave outlived the career"));
 }
 
 } // namespace

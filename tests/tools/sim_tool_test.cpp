@@ -246,4 +246,35 @@ TEST_F(SimToolTest, UnreadableFileExitsWithTheGreekMessage) {
     }
 }
 
+// A season played with the autosave on leaves the autosave and its history:
+// the history command prints a row per week played and the season's row; a
+// save without a history of its own prints empty arrays.
+TEST_F(SimToolTest, HistoryOfAnAutosavedSeasonAsJson) {
+    const Result played = run("play --seed 7 --seasons 1 --autosave");
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_TRUE(fs::exists(dir / "Autosave"));
+    ASSERT_TRUE(fs::exists(dir / "Autosave.history"));
+    const auto weeksPlayed = std::stoi(played.out.substr(played.out.find("\"weeks\":") + 8));
+
+    const Result r = run("history --load Autosave");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(JsonChecker(r.out).valid()) << r.out.substr(0, 400);
+    auto count = [&](const std::string& what) {
+        int n = 0;
+        for (auto at = r.out.find(what); at != std::string::npos; at = r.out.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"myscor\":"), weeksPlayed);
+    EXPECT_EQ(r.out.find("{\"weeks\":[{\"Year\":1,\"week\":1,"), 0u) << r.out.substr(0, 200);
+    EXPECT_EQ(count("\"Gamescore\":"), weeksPlayed == 34 ? 1 : 0) << "the season's row";
+
+    ASSERT_EQ(run("new-game --save Fresh").status, 0);
+    const Result fresh = run("history --load Fresh");
+    EXPECT_EQ(fresh.status, 0);
+    EXPECT_EQ(fresh.out, "{\"weeks\":[],\"seasons\":[]}\n");
+    EXPECT_EQ(run("history --load Missing").status, 2);
+    EXPECT_EQ(run("history").status, 1);
+}
+
 } // namespace

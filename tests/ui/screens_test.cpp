@@ -293,7 +293,8 @@ TEST(SaveLoad, TwoGamesInOneFolderKeepBothDescriptions) {
     BoxAnswerer boxes;
     ShellFixture a;
     a.reachMainScreen(boxes);
-    ShellFixture b(QStringLiteral(ZELVORIA_TEST_DATA_DIR), 1.0, a.workDir.path());
+    ShellFixture b(QStringLiteral(ZELVORIA_TEST_DATA_DIR), 1.0,
+                   [&a](Shell::Options& o) { o.workDir = a.workDir.path(); });
     b.reachMainScreen(boxes);
     auto openSave = [](ShellFixture& f) {
         clickButton(f.shell->frmTeamOwner(), QStringLiteral("b7"));

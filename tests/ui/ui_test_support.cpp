@@ -15,7 +15,8 @@
 
 namespace zelvoria::ui::test {
 
-ShellFixture::ShellFixture(const QString& dataDir, double factor, const QString& sharedWorkDir) {
+ShellFixture::ShellFixture(const QString& dataDir, double factor,
+                           const std::function<void(Shell::Options&)>& adjust) {
     setScale(factor);
     setDataDir(dataDir);
     sound = std::make_unique<audio::SoundSystem>(backend, musicRandom, dataDir.toStdString());
@@ -23,10 +24,11 @@ ShellFixture::ShellFixture(const QString& dataDir, double factor, const QString&
     options.seed = 1;
     options.sound = sound.get();
     options.waitDelayMs = 0;
-    options.workDir = sharedWorkDir.isEmpty() ? workDir.path() : sharedWorkDir;
+    options.workDir = workDir.path();
     options.onQuit = [this] { ++quits; };
     // No program is ever started from a test: the call is written down.
     options.startProgram = [this](const QString& program) { started << program; };
+    if (adjust) adjust(options);
     shell = std::make_unique<Shell>(options);
     shell->start();
 }

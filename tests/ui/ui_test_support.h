@@ -123,10 +123,11 @@ class BoxAnswerer : public ScriptedBoxes {
 
 // A game with a recording sound layer, saving into a temporary folder.
 struct ShellFixture {
-    // A game saving into sharedWorkDir when given (two games in one folder),
-    // else into a temporary folder of its own.
+    // adjust changes the game's options before the game is built (the
+    // autosave, the remembered options, a folder shared by two games).
     explicit ShellFixture(const QString& dataDir = QStringLiteral(ZELVORIA_TEST_DATA_DIR),
-                          double factor = 1.0, const QString& sharedWorkDir = {});
+                          double factor = 1.0,
+                          const std::function<void(Shell::Options&)>& adjust = {});
     ~ShellFixture();
 
     // Title -> wait box -> welcome screen.

@@ -186,6 +186,8 @@ std::vector<RequiredFile> buildList() {
     add("Pic/Pic29.bmp");
     // The club and league editor's backdrop.
     add("Pic/PicEdit.jpg");
+    // The career history's backdrop.
+    add("Pic/History.jpg");
     for (int i = 1; i <= 20; ++i)
         add("Pic/Foto" + std::to_string(i) + ".jpg");
 

@@ -1067,6 +1067,70 @@ void drawProfessions(QPainter& p, const QSizeF& size) {
 
 // The club and league editor: the names on a board at the left, the
 // design on a drawing board at the right, in the colours of the first skin.
+// The career history's backdrop: the president's trophy room at night, a
+// ruled chart plate for the two charts above, a long shelf for the table of
+// seasons below, the cups of the career along its edge.
+void drawHistory(QPainter& p, const QSizeF& size) {
+    const Skin& s = skin(1);
+    verticalGradient(p, area(size), s.sky, s.skyLow);
+    Rng rng("history");
+    addGrain(p, area(size), rng, static_cast<int>(size.width() * size.height() / 40), 16);
+    // Floodlight glow behind the charts.
+    QRadialGradient glow(QPointF(size.width() / 2, 0), size.width() * 0.6);
+    glow.setColorAt(0, QColor(s.accent.red(), s.accent.green(), s.accent.blue(), 70));
+    glow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(area(size), glow);
+    auto plate = [&](int l, int t, int r, int b) {
+        const QRectF box(twips(l), twips(t), twips(r - l), twips(b - t));
+        QColor fill = s.panel;
+        fill.setAlpha(120);
+        p.setPen(QPen(s.frame, 1.4));
+        p.setBrush(fill);
+        p.drawRoundedRect(box, 6, 6);
+        return box;
+    };
+    // The chart plate, ruled like graph paper.
+    const QRectF charts = plate(120, 240, 12480, 3660);
+    p.save();
+    p.setClipRect(charts.adjusted(3, 3, -3, -3));
+    p.setPen(QPen(QColor(s.accent.red(), s.accent.green(), s.accent.blue(), 34), 0.5));
+    for (double x = charts.left(); x < charts.right(); x += twips(240))
+        p.drawLine(QPointF(x, charts.top()), QPointF(x, charts.bottom()));
+    for (double y = charts.top(); y < charts.bottom(); y += twips(240))
+        p.drawLine(QPointF(charts.left(), y), QPointF(charts.right(), y));
+    // A faint rising line, the career's hope.
+    QPainterPath rise;
+    rise.moveTo(charts.left(), charts.bottom() - charts.height() * 0.15);
+    for (int k = 1; k <= 12; ++k) {
+        const double x = charts.left() + charts.width() * k / 12.0;
+        const double y = charts.bottom() - charts.height() * (0.15 + 0.06 * k) +
+                         (k % 2 == 0 ? -1 : 1) * charts.height() * 0.04;
+        rise.lineTo(x, y);
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 26), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rise);
+    p.restore();
+    // The shelf of seasons: a wooden ledge under the table.
+    const QRectF table = plate(120, 3660, 12480, 6780);
+    const QRectF ledge(table.left(), table.bottom() - twips(60), table.width(), twips(120));
+    QLinearGradient wood(ledge.topLeft(), ledge.bottomLeft());
+    wood.setColorAt(0, QColor(150, 98, 52));
+    wood.setColorAt(1, QColor(82, 50, 24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(ledge, 2, 2);
+    // Cups along the foot, left and right of the way back.
+    const QColor metals[] = {QColor(232, 196, 80), QColor(205, 210, 220), QColor(200, 140, 80)};
+    for (int k = 0; k < 3; ++k) {
+        drawCup(p, QRectF(twips(600 + k * 700), twips(6840), twips(420), twips(480)), metals[k],
+                k == 0);
+        drawCup(p, QRectF(twips(11580 - k * 700), twips(6840), twips(420), twips(480)),
+                metals[2 - k], k == 2);
+    }
+    addVignette(p, area(size), 120);
+}
+
 void drawEditor(QPainter& p, const QSizeF& size) {
     const Skin& s = skin(1);
     verticalGradient(p, area(size), s.sky, s.skyLow);
@@ -1812,6 +1876,7 @@ std::vector<Picture> picFolderPictures() {
     }
     add("Pic27.bmp", 6000, 3000, drawLoanBoard);
     add("PicEdit.jpg", 9480, 6825, drawEditor);
+    add("History.jpg", 12600, 7350, drawHistory);
     for (int n = 1; n <= 20; ++n) {
         const std::string name = "Foto" + std::to_string(n) + ".jpg";
         add(name.c_str(), 2775, 1815, [n](QPainter& p, const QSizeF& s) { drawPhoto(p, s, n); });

@@ -47,8 +47,17 @@ constexpr const char* kUsage =
     "      Load a save file into a new default game and print the whole record\n"
     "      and the main screen's lists as one JSON object; with --save, write\n"
     "      the loaded game to OTHER afterwards.\n"
+    "  zelvoria-sim history --load FILE\n"
+    "      Load a save file as state does and print the career's history kept\n"
+    "      beside it (FILE.history) as one JSON object: \"weeks\", one row per\n"
+    "      league week (\"Year\", \"week\", \"Mypos\", \"points\", \"myscor\",\n"
+    "      \"vsscor\", \"Money\", \"Morale\", \"totpower\"), and \"seasons\", one\n"
+    "      row per season end (\"Year\", \"Mypos\", \"points\", \"ChaWon\",\n"
+    "      \"ChaLeWon\", \"UefaWon\", \"europe\", \"europeanMatches\",\n"
+    "      \"europeanTrophy\", \"Gamescore\"). A side file that is missing,\n"
+    "      damaged or another game's gives empty arrays.\n"
     "  zelvoria-sim play [--seed N] [--careers K] [--seasons S] [--policy NAME]\n"
-    "                    [--trace FILE] [--load SAVE] [--workdir DIR]\n"
+    "                    [--trace FILE] [--load SAVE] [--workdir DIR] [--autosave]\n"
     "      Play K careers (default 1) of up to S seasons (1..10, default 1)\n"
     "      through the game's rules and print one JSON summary: \"seed\",\n"
     "      \"policy\", \"seasons\" as asked, and \"careers\", an array with per career\n"
@@ -138,7 +147,7 @@ constexpr const char* kUsage =
     "      \"vsscor\" and \"after\": next-leg, through, out, group, final-won,\n"
     "      final-lost or excluded (a ground too poor).\n"
     "  zelvoria-sim soak [--careers K] [--seed N] [--policy NAME] [--workdir DIR]\n"
-    "                    [--load SAVE]\n"
+    "                    [--load SAVE] [--autosave]\n"
     "      Play K whole careers (default 1) as play does (career k from the\n"
     "      same seeds; from SAVE instead of a new game when given), with NAME\n"
     "      for each, or passive, random, builder and crook in turn when none is\n"
@@ -156,6 +165,12 @@ constexpr const char* kUsage =
     "      and the rule) and exit status 5. The slot files Savegame1 and\n"
     "      Savegame2 and the hall of fame Hof go to DIR, which keeps the last\n"
     "      ones; without it, to a scratch folder removed at the end.\n"
+    "      --autosave (play and soak): the game's autosave is written to the\n"
+    "      Autosave file of DIR (play: of the current folder) after every week,\n"
+    "      summer camp and European match day, as the game writes it once its\n"
+    "      main screen is idle, and removed when the career ends; the soak\n"
+    "      loads it after each of them and the loaded record and history must\n"
+    "      equal the game's.\n"
     "  zelvoria-sim --help | --version\n"
     "\n"
     "Exit status: 0 success, 1 wrong usage (a --workdir that is not a folder\n"
@@ -246,6 +261,20 @@ int state(const Options& o) {
     return std::cout.good() ? kExitOk : kExitUnwritable;
 }
 
+int history(const Options& o) {
+    if (!o.load) return usageError("history needs --load FILE");
+    SeededRandom rnd(kDefaultSeed);
+    NullHost host;
+    Game g(rnd, host);
+    Edit(g);
+    if (auto err = loadAndRebuild(g, *o.load)) {
+        std::cerr << "zelvoria-sim: " << *o.load << ": " << *err << '\n';
+        return kExitUnreadable;
+    }
+    std::cout << sim::historyJson(g.career.history) << '\n';
+    return std::cout.good() ? kExitOk : kExitUnwritable;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -269,6 +298,10 @@ int main(int argc, char** argv) {
     if (command == "state") {
         if (auto err = parseOptions(rest, "--load --save ", o)) return usageError(*err);
         return state(o);
+    }
+    if (command == "history") {
+        if (auto err = parseOptions(rest, "--load ", o)) return usageError(*err);
+        return history(o);
     }
     if (command == "play") {
         auto parsed = sim::parsePlayOptions(rest);

@@ -22,6 +22,7 @@
 #include "core/setup/default_world.h"
 #include "core/setup/editor.h"
 #include "core/setup/new_game.h"
+#include "core/shell/autosave.h"
 #include "core/shell/next_event.h"
 #include "core/shell/save_load.h"
 #include "core/state/safe_file.h"
@@ -150,6 +151,10 @@ std::variant<PlayOptions, std::string> parsePlayOptions(const std::vector<std::s
     PlayOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view opt = args[i];
+        if (opt == "--autosave") {
+            o.autosave = true;
+            continue;
+        }
         const bool known = opt == "--seed" || opt == "--careers" || opt == "--seasons" ||
                            opt == "--policy" || opt == "--trace" || opt == "--load" ||
                            opt == "--workdir";
@@ -432,7 +437,15 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
         acceptWelcome(g, host.welcome(), "");
     }
     g.career.hofDir = o.workdir;
+    if (o.autosave) g.career.autosaveDir = std::filesystem::path(o.workdir);
     const int firstYear = g.s.Year;
+    // A step done, the main screen idle: the autosave, then the watch.
+    auto stepDone = [&](std::string_view step) {
+        if (o.autosave) {
+            if (auto err = autosaveIfDue(g)) throw std::runtime_error("autosave: " + *err);
+        }
+        if (watch) watch(g, step);
+    };
 
     int idleClicks = 0;
     int lastYear = 0;
@@ -465,7 +478,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
             }
             const SeasonEndTrace e = playSeasonEnd(g, host);
             if (trace) *trace << seasonEndJson(career, e) << '\n';
-            if (watch) watch(g, "season-end");
+            stepDone("season-end");
             idleClicks = 0;
             continue;
         }
@@ -477,7 +490,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
             }
             if (trace) *trace << trialJson(career, *held) << '\n';
             idleClicks = 0;
-            if (watch) watch(g, "trial");
+            stepDone("trial");
             continue;
         }
         if (top == NextEvent::command13) {
@@ -492,7 +505,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
             }
             idleClicks = 0;
             if (trace) *trace << traceEurope(career, *match) << '\n';
-            if (watch) watch(g, "europe");
+            stepDone("europe");
             // A match day that leaves its own image up would be played for ever.
             const NextEventImages after = nextEventImages(g.s);
             if (after.command13 && g.s.week == match->week) {
@@ -513,7 +526,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
             }
             idleClicks = 0;
             if (trace) *trace << traceEurope(career, *day) << '\n';
-            if (watch) watch(g, "europe");
+            stepDone("europe");
             continue;
         }
         if (top != NextEvent::b16) {
@@ -540,7 +553,7 @@ CareerSummary playCareer(int career, const PlayOptions& o, std::ostream* trace,
             lastYear = week->Year;
         }
         if (trace) *trace << weekJson(career, *week) << '\n';
-        if (watch) watch(g, "week");
+        stepDone("week");
     }
 
     c.Year = g.s.Year;

@@ -30,6 +30,9 @@ struct PlayOptions {
     std::optional<std::string> load;
     // The folder of the hall-of-fame file Hof.
     std::string workdir = ".";
+    // Autosave into workdir after every week, summer camp and European match
+    // day, as the game does once its main screen is idle.
+    bool autosave = false;
 };
 
 // The options after "play"; an error text on wrong usage.

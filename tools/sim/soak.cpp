@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/season/league.h"
 #include "core/setup/default_world.h"
+#include "core/shell/autosave.h"
 #include "core/shell/save_load.h"
 #include "core/state/safe_file.h"
 #include "core/state/save_file.h"
@@ -397,7 +398,7 @@ std::variant<SoakOptions, std::string> parseSoakOptions(const std::vector<std::s
     // options stand at the even places.
     bool policyGiven = false;
     bool workdirGiven = false;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
+    for (std::size_t i = 0; i < args.size(); i += args[i] == "--autosave" ? 1 : 2) {
         if (args[i] == "--seasons" || args[i] == "--trace") {
             return "unknown option " + std::string(args[i]);
         }
@@ -410,6 +411,7 @@ std::variant<SoakOptions, std::string> parseSoakOptions(const std::vector<std::s
     SoakOptions o;
     o.seed = p.seed;
     o.careers = p.careers;
+    o.autosave = p.autosave;
     if (policyGiven) o.policy = p.policy;
     if (workdirGiven) o.workdir = p.workdir;
     if (p.load) {
@@ -479,6 +481,29 @@ std::optional<std::string> saveReloadSave(const Game& g, const fs::path& dir) {
     return std::nullopt;
 }
 
+std::optional<std::string> checkAutosave(const Game& g, const fs::path& dir) {
+    const fs::path file = autosaveFile(dir);
+    std::error_code ec;
+    const bool ended = gameOver(g) || careerEnd(g) != CareerEnd::None;
+    if (ended) {
+        if (fs::exists(file, ec) || fs::exists(historyFileFor(file), ec))
+            return "the autosave outlived the career";
+        return std::nullopt;
+    }
+    if (!fs::exists(file, ec)) return "no autosave was written";
+    SeededRandom rnd(1);
+    NullHost nobody;
+    Game reloaded(rnd, nobody);
+    Edit(reloaded);
+    if (auto err = loadAndRebuild(reloaded, file)) return "the autosave is refused: " + *err;
+    if (auto field = firstDifferentField(g.s, reloaded.s)) {
+        return "the reloaded autosave differs in " + *field;
+    }
+    if (!(reloaded.career.history == g.career.history))
+        return "the reloaded history differs from the game's";
+    return std::nullopt;
+}
+
 int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
     std::optional<ScratchDir> scratch;
     if (!o.workdir) scratch.emplace();
@@ -502,6 +527,7 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
         p.policy = soakPolicy(o, k);
         p.workdir = dir.string();
         p.load = o.load;
+        p.autosave = o.autosave;
         SoakMemory memory;
         int Year = 0;
         int week = 0;
@@ -524,6 +550,10 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
                 if (auto what = saveReloadSave(g, dir)) {
                     throw Found("save, reload, save: " + *what);
                 }
+            }
+            // A trial writes no autosave: the one of the week before stands.
+            if (o.autosave && (at == "week" || at == "season-end" || at == "europe" || ended)) {
+                if (auto what = checkAutosave(g, dir)) throw Found("autosave: " + *what);
             }
         };
         auto where = [&] {
@@ -559,6 +589,8 @@ int soak(const SoakOptions& o, std::ostream& out, std::ostream& err) {
     w.field("europeanMatches", europeanMatches);
     w.field("trials", trials);
     w.field("checks", checks);
+    w.key("autosave");
+    w.rawNumber(o.autosave ? "true" : "false");
     w.key("found");
     w.string("nothing");
     w.endObject();

@@ -30,6 +30,9 @@ struct SoakOptions {
     std::optional<std::string> workdir;
     // A save each career starts from instead of a new game.
     std::optional<std::string> load;
+    // The autosave on: written after every week, summer camp and European
+    // match day, and reloaded after each of them.
+    bool autosave = false;
 };
 
 std::variant<SoakOptions, std::string> parseSoakOptions(const std::vector<std::string_view>& args);
@@ -74,6 +77,11 @@ std::optional<std::string> firstBrokenInvariant(const Game& g, const SoakMemory&
 // record must hold what the game held and the second file must be the first
 // byte for byte. What differs, or nothing.
 std::optional<std::string> saveReloadSave(const Game& g, const std::filesystem::path& dir);
+
+// The autosave in dir, loaded into a new game: its record must hold what
+// the game holds and its history the game's history; at a career's end there
+// must be none. What differs, or nothing.
+std::optional<std::string> checkAutosave(const Game& g, const std::filesystem::path& dir);
 
 // Runs the command: a one-line JSON summary on `out` and status 0 when
 // nothing was found; the first failure (career, seeds, policy, season,

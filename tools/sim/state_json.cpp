@@ -120,3 +120,67 @@ std::string stateJson(const Game& g) {
 }
 
 } // namespace zelvoria::sim
+
+namespace zelvoria::sim {
+
+namespace {
+
+const char* europeanRunName(EuropeanRun run) {
+    switch (run) {
+    case EuropeanRun::None:
+        return "none";
+    case EuropeanRun::ChampionsLeague:
+        return "champions-league";
+    case EuropeanRun::UefaCup:
+        return "uefa-cup";
+    }
+    return "none";
+}
+
+} // namespace
+
+std::string historyJson(const CareerHistory& history) {
+    JsonWriter w;
+    w.beginObject();
+    w.key("weeks");
+    w.beginArray();
+    for (const HistoryWeek& row : history.weeks) {
+        w.beginObject();
+        w.field("Year", row.Year);
+        w.field("week", row.week);
+        w.field("Mypos", row.Mypos);
+        w.field("points", row.points);
+        w.field("myscor", row.myscor);
+        w.field("vsscor", row.vsscor);
+        w.key("Money");
+        w.rawNumber(row.money.plain());
+        w.field("Morale", row.Morale);
+        w.field("totpower", row.totpower);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("seasons");
+    w.beginArray();
+    for (const HistorySeason& row : history.seasons) {
+        w.beginObject();
+        w.field("Year", row.Year);
+        w.field("Mypos", row.Mypos);
+        w.field("points", row.points);
+        w.field("ChaWon", row.ChaWon);
+        w.field("ChaLeWon", row.ChaLeWon);
+        w.field("UefaWon", row.UefaWon);
+        w.key("europe");
+        w.string(europeanRunName(row.europe));
+        w.field("europeanMatches", row.europeanMatches);
+        w.key("europeanTrophy");
+        w.rawNumber(row.europeanTrophy ? "true" : "false");
+        w.key("Gamescore");
+        w.rawNumber(row.Gamescore.plain());
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    return w.text();
+}
+
+} // namespace zelvoria::sim

@@ -17,3 +17,14 @@ namespace zelvoria::sim {
 std::string stateJson(const Game& g);
 
 } // namespace zelvoria::sim
+
+namespace zelvoria::sim {
+
+// The career's history as one JSON object: "weeks", an array of {"Year",
+// "week", "Mypos", "points", "myscor", "vsscor", "Money", "Morale",
+// "totpower"}, and "seasons", an array of {"Year", "Mypos", "points",
+// "ChaWon", "ChaLeWon", "UefaWon", "europe" (none, champions-league or
+// uefa-cup), "europeanMatches", "europeanTrophy", "Gamescore"}.
+std::string historyJson(const CareerHistory& history);
+
+} // namespace zelvoria::sim
