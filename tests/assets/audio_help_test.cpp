@@ -71,4 +71,20 @@ TEST(HelpDocument, EverySectionHeadingIsANamedAnchor) {
     EXPECT_GE(sections, 24);
 }
 
+// The about section, the last of the document, says which version this is
+// and under which licence it is free software.
+TEST(HelpDocument, AboutSectionNamesTheVersionAndTheLicence) {
+    const std::string html = helpText();
+    const auto at = html.find("<h2 id=\"about\">");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(html.find("<h2", at + 1), std::string::npos) << "the about section is not the last";
+    const std::string about = html.substr(at);
+    for (const std::string& wanted :
+         {std::string("Σχετικά με το παιχνίδι"), "έκδοση " + std::string(ZELVORIA_VERSION) + ".",
+          std::string("GNU General Public License"), std::string("GPL-3.0-or-later"),
+          std::string("χωρίς καμία εγγύηση")})
+        EXPECT_NE(about.find(wanted), std::string::npos) << wanted;
+    EXPECT_EQ(html.find('@'), std::string::npos) << "a mark left unfilled";
+}
+
 } // namespace

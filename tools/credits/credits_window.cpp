@@ -6,6 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <string_view>
+
+#include "core/licence.h"
+
 namespace {
 
 constexpr int kIntervalMs = 30;
@@ -16,6 +20,10 @@ QFont headingFont() {
 }
 QFont bodyFont() {
     return QFont(QStringLiteral("DejaVu Sans"), 12);
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -59,6 +67,13 @@ QStringList CreditsWindow::lines() {
         QStringLiteral("Αυτό δεν είναι παρά ένα παιχνίδι."),
         QStringLiteral("Τα πρόσωπα, τα ονόματα και οι καταστάσεις"),
         QStringLiteral("δεν έχουν καμμιά σχέση με την πραγματικότητα."),
+        QString(),
+        QStringLiteral("#Άδεια χρήσης"),
+        QStringLiteral("Ελεύθερο λογισμικό με την άδεια"),
+        QStringLiteral("GNU General Public License,"),
+        QStringLiteral("έκδοση 3 ή νεότερη (%1).").arg(fromUtf8(zelvoria::kLicenceId)),
+        QStringLiteral("Χωρίς καμία εγγύηση."),
+        fromUtf8(zelvoria::kCopyrightLine),
         QString(),
         QStringLiteral("#Ευχαριστούμε που παίξατε!"),
     };

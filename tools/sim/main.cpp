@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "core/host.h"
+#include "core/licence.h"
 #include "core/random.h"
 #include "core/setup/default_world.h"
 #include "core/setup/new_game.h"
@@ -253,7 +254,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (command == "--version") {
-        std::cout << "zelvoria-sim " << ZELVORIA_VERSION << '\n';
+        std::cout << zelvoria::versionText("zelvoria-sim", ZELVORIA_VERSION);
         return kExitOk;
     }
     Options o;

@@ -1,0 +1,26 @@
+// The credits program's lines: the licence is named among them, and no line
+// is wider than the window that scrolls them.
+#include <QFont>
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include "tools/credits/credits_window.h"
+
+namespace {
+
+TEST(Credits, NameTheLicenceAndEveryLineFitsTheWindow) {
+    const QStringList lines = CreditsWindow::lines();
+    const QString all = lines.join(QLatin1Char('\n'));
+    for (const char* wanted : {"#Άδεια χρήσης", "GNU General Public License",
+                               "έκδοση 3 ή νεότερη (GPL-3.0-or-later)", "Copyright (C) "})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(wanted))) << wanted;
+
+    CreditsWindow window;
+    // Measured in the headings' larger bold type, which every line fits in.
+    const QFontMetrics widest(QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold));
+    for (const QString& line : lines)
+        EXPECT_LT(widest.horizontalAdvance(line), window.width()) << line.toStdString();
+}
+
+} // namespace
