@@ -9,6 +9,7 @@ packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra time desktop-file-utils
+  appstream lintian file
   clang-format
   clang libclang-rt-14-dev
 )

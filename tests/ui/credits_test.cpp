@@ -17,10 +17,15 @@ TEST(Credits, NameTheLicenceAndEveryLineFitsTheWindow) {
         EXPECT_TRUE(all.contains(QString::fromUtf8(wanted))) << wanted;
 
     CreditsWindow window;
-    // Measured in the headings' larger bold type, which every line fits in.
-    const QFontMetrics widest(QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold));
-    for (const QString& line : lines)
-        EXPECT_LT(widest.horizontalAdvance(line), window.width()) << line.toStdString();
+    // The window's type: bold headings (a leading '#'), plain lines.
+    const QFontMetrics heading(QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold));
+    const QFontMetrics body(QFont(QStringLiteral("DejaVu Sans"), 12));
+    for (const QString& line : lines) {
+        const int width = line.startsWith(QLatin1Char('#'))
+                              ? heading.horizontalAdvance(line.mid(1))
+                              : body.horizontalAdvance(line);
+        EXPECT_LT(width, window.width()) << line.toStdString();
+    }
 }
 
 } // namespace
