@@ -156,8 +156,8 @@ TEST_F(SimToolTest, HelpVersionAndWrongUsage) {
     // The name and version, then the licence as free software under the GPL.
     const std::string first = std::string("zelvoria-sim ") + ZELVORIA_VERSION + "\n";
     EXPECT_EQ(version.out.substr(0, first.size()), first);
-    for (const char* line : {"\nCopyright (C) ", "GNU GPL version 3 or later",
-                             "This is free software", "NO WARRANTY"})
+    for (const char* line :
+         {"\nCopyright (C) ", "GNU GPL version 3 or later", "This is free software", "NO WARRANTY"})
         EXPECT_NE(version.out.find(line), std::string::npos) << line;
 
     for (const char* wrong : {"", "fly", "new-game", "new-game --save", "state --save x",

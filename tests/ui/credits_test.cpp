@@ -21,9 +21,8 @@ TEST(Credits, NameTheLicenceAndEveryLineFitsTheWindow) {
     const QFontMetrics heading(QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold));
     const QFontMetrics body(QFont(QStringLiteral("DejaVu Sans"), 12));
     for (const QString& line : lines) {
-        const int width = line.startsWith(QLatin1Char('#'))
-                              ? heading.horizontalAdvance(line.mid(1))
-                              : body.horizontalAdvance(line);
+        const int width = line.startsWith(QLatin1Char('#')) ? heading.horizontalAdvance(line.mid(1))
+                                                            : body.horizontalAdvance(line);
         EXPECT_LT(width, window.width()) << line.toStdString();
     }
 }
