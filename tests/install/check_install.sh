@@ -11,13 +11,7 @@ build=$1
 version=$2
 with_pellarin=${3:-0}
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >"$tmp/install.log" ||
     { cat "$tmp/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
@@ -183,8 +177,4 @@ grep -q 'no sound:' <<<"$out" && fail "the installed game did not load its sound
 [[ -d "$tmp/xdg/zelvoria" ]] || fail "--user-dir did not create \$XDG_DATA_HOME/zelvoria"
 [[ -z "$(ls -A "$tmp/start")" ]] || fail "the game wrote into the folder it was started from"
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "the installed tree is complete"
+finish "the installed tree is complete"

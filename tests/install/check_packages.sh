@@ -10,17 +10,11 @@
 set -euo pipefail
 
 build=$1
-source=$2
+source_dir=$2
 version=$3
 maintainer=$4
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
     { cat "$tmp/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
@@ -72,7 +66,7 @@ if command -v lintian >/dev/null 2>&1; then
         [[ -n "$out" ]] && echo "$out"
         grep -q '^E: ' <<<"$out" && fail "lintian finds errors in $(basename "$deb")"
         for tag in $(grep '^W: ' <<<"$out" | awk '{print $3}' | sort -u); do
-            grep -qF "\`$tag\`" "$source/packaging/README.md" ||
+            grep -qF "\`$tag\`" "$source_dir/packaging/README.md" ||
                 fail "the lintian warning $tag is not explained in packaging/README.md"
         done
     done
@@ -80,8 +74,4 @@ else
     echo "lintian is not installed: the packages were not checked by it"
 fi
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "the three packages are complete"
+finish "the three packages are complete"

@@ -7,13 +7,7 @@
 #   check_spdx_test.sh SCRIPT
 set -euo pipefail
 script=$1
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh"
 spdx='SPDX-License-Identifier: GPL-3.0-or-later'
 
 # file | content before (printf format) | the first lines expected after --fix
@@ -36,42 +30,38 @@ cases=(
 expected_missing=()
 for c in "${cases[@]}"; do
     IFS='|' read -r file before after <<<"$c"
-    mkdir -p "$tree/$(dirname "$file")"
-    printf "$before" >"$tree/$file"
+    mkdir -p "$tmp/$(dirname "$file")"
+    printf "$before" >"$tmp/$file"
     case "$file" in
         done.cpp | README.md | corpus/* | app.desktop) ;;
         *) expected_missing+=("$file") ;;
     esac
 done
-chmod 755 "$tree/scripts/run.sh" "$tree/.ci/run"
+chmod 755 "$tmp/scripts/run.sh" "$tmp/.ci/run"
 
 # The check names exactly the files that lack the line.
-if out=$(bash "$script" --root "$tree" 2>&1); then
+if out=$(bash "$script" --root "$tmp" 2>&1); then
     fail "the check passed a tree without licences"
 fi
 named=$(grep '^  ' <<<"$out" | sed 's/^  //' | LC_ALL=C sort | tr '\n' ' ')
 wanted=$(printf '%s\n' "${expected_missing[@]}" | LC_ALL=C sort | tr '\n' ' ')
 [[ "$named" == "$wanted" ]] || fail "the check names '$named', expected '$wanted'"
 
-bash "$script" --root "$tree" --fix >/dev/null
+bash "$script" --root "$tmp" --fix >/dev/null
 for c in "${cases[@]}"; do
     IFS='|' read -r file before after <<<"$c"
     lines=$(printf "$after" | wc -l)
-    got=$(head -n $((lines + 1)) "$tree/$file")
+    got=$(head -n $((lines + 1)) "$tmp/$file")
     [[ "$got" == "$(printf "$after")" ]] || fail "$file begins with '$got'"
 done
 for f in scripts/run.sh .ci/run; do
-    [[ -x "$tree/$f" ]] || fail "$f is no longer executable"
+    [[ -x "$tmp/$f" ]] || fail "$f is no longer executable"
 done
 
-out=$(bash "$script" --root "$tree" 2>&1) || fail "the check fails after --fix: $out"
-before=$(cd "$tree" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
-bash "$script" --root "$tree" --fix >/dev/null
-after=$(cd "$tree" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
+out=$(bash "$script" --root "$tmp" 2>&1) || fail "the check fails after --fix: $out"
+before=$(cd "$tmp" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
+bash "$script" --root "$tmp" --fix >/dev/null
+after=$(cd "$tmp" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
 [[ "$before" == "$after" ]] || fail "a second --fix changed the tree"
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "the licence check finds and fixes every kind of source file"
+finish "the licence check finds and fixes every kind of source file"
