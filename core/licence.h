@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project's licence as the programs state it: the version output of the
 // game and the headless tool, the credits and the help's about section all
 // name the same terms.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game, its tools and its tests need.
 # Only missing packages are installed; run as root or with sudo available.
 set -euo pipefail

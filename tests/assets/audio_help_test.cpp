@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document opened on F1: Greek HTML with a section for every
 // screen, and a table of contents whose links all lead somewhere.
 #include <gtest/gtest.h>

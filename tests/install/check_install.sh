@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build folder into a temporary DESTDIR under the prefix /usr
 # and checks what lands there: the programs, the data, the menu entry and its
 # AppStream metadata with the screenshots, the icons, the manual pages and

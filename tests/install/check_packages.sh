@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .debs of the build folder with CPack into a scratch folder and
 # checks them: three packages (the game, libpellarin1, libpellarin-dev), each
 # with its machine-readable copyright, its changelog and the project's

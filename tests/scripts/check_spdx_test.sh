@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence check on a small tree of every kind of file: it names exactly
 # the source files that lack the SPDX line, --fix adds the line in each
 # file's comment style (after a #! line, keeping the file's mode), leaves

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks of a test script, sourced by it: a scratch folder removed at the
 # end ($tmp), fail MESSAGE to count and say a failed check, and
 # finish MESSAGE to end the script, with status 1 when a check failed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits program's lines: the licence is named among them, and no line
 // is wider than the window that scrolls them.
 #include <QFont>

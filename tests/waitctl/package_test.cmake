@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Pellarin from BUILD_DIR into a scratch prefix, then configures,
 # builds and runs a small host project that finds it with find_package().
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Greek help document the game shows on F1: one section per screen,
 // with its buttons and what they cost or risk.
 #include <fstream>

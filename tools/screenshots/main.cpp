@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvoria-screenshots: the pictures a software centre shows of the game,
 // taken from the real screens on Qt's offscreen platform at scale 2.
 //

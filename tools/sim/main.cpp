@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvoria-sim: the game without a display. It creates new games, reads and
 // writes save files, prints the record as JSON and plays whole careers, for
 // scripts and tests.
