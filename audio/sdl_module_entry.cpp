@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module's one entry: the game loads this file on its sound thread
 // and asks it for the SDL2_mixer channels.
 #include "audio/sdl_backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty window, the yardstick of the game's startup: shows a window of
 // the given size and, like the game's --startup-probe, prints the
 // wall-clock time of its first frame and quits.

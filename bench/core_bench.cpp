@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the rules take: a new game, a save and a load, one league week of
 // the other matches, and a whole season played headless.
 #include <benchmark/benchmark.h>

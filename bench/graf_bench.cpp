@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin rebuild as the player meets it after a stadium improvement or a
 // load: every screen built, the stadium's condition changed, Graf hides the
 // screens, reloads every picture from the new skin folder and brings the main

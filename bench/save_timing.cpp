@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a save takes as the player sees it: from the click on the save
 // screen's button to both screens hidden and the main screen redrawn. Runs
 // the real screens (on the platform QT_QPA_PLATFORM names) and prints the

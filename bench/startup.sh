@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's startup beside a bare Qt Widgets window of the same size: the
 # milliseconds from launch to the first frame of each, alternating the two
 # under one Xvfb, their medians and the ratio; and the peak memory (resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the description and hall-of-fame readers with
 // the game's own writers: corpus_writer DIR fills DIR/savenames and DIR/hof.
 // The save-slot corpus comes from zelvoria-sim (new-game, soak --workdir).

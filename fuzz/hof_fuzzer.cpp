@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame given any file: a sound file is shown and left alone; a
 // damaged one is kept aside byte for byte, the delivered entries take its
 // place and a box says so. A list read back from its own bytes is the same.

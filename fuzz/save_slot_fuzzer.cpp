@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save-slot reader given any bytes: a slot either loads or is refused
 // with a message; a refusal leaves the game in memory as it was, and neither
 // leaves the file changed. A slot that loads can be saved again, and that

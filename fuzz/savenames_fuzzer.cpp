@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the slot descriptions given any bytes: it never fails, never
 // changes the file, and what it read is written and read back unchanged.
 

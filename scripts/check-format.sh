@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ source file of the checkout differs from what clang-format
 # makes of it (the style is .clang-format at the root). With --fix, formats
 # the files in place instead.

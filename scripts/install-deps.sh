@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game, its tools and its tests need.
 # Only missing packages are installed; run as root or with sudo available.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra time desktop-file-utils
   openbox x11-utils xdotool
+  appstream lintian file
   clang-format
   clang libclang-rt-14-dev
 )

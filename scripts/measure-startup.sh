@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Startup of the game: milliseconds from launch to the title screen's first
 # frame, and the peak memory (resident set) of that run. Prints the figures
 # of each run and their median. No target is checked here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/club_screens.h"
 
 #include "core/club/stadium.h"

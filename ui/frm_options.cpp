@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frm_options.h"
 
 #include "core/career/hall_of_fame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marvento: the game program.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@
 #include "audio/sdl_module.h"
 #include "audio/sound_system.h"
 #include "audio/threaded_backend.h"
+#include "core/licence.h"
 #include "core/paths.h"
 #include "core/state/safe_file.h"
 #include "ui/frm_main_w.h"
@@ -177,8 +179,8 @@ int main(int argc, char** argv) {
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("Marvento"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVORIA_VERSION));
-    // The menu entry and the icon share this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("zelvoria"));
+    // The menu entry's name, which the AppStream metadata shares.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zelvoria.Marvento"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -186,7 +188,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption versionOption(
         {QStringLiteral("v"), QStringLiteral("version")},
-        QStringLiteral("Print the version and the data folder found, and quit."));
+        QStringLiteral("Print the version, the licence and the folders found, and quit."));
     const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),
                                            QStringLiteral("Read pictures, sounds and help from DIR "
                                                           "(default: beside the program, else "
@@ -242,8 +244,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parser.isSet(versionOption)) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+        std::fputs(zelvoria::versionText("Marvento", ZELVORIA_VERSION).c_str(), stdout);
         if (dataDir.isEmpty())
             std::printf("data: not found beside the program or in %s\n",
                         qPrintable(QDir::cleanPath(QCoreApplication::applicationDirPath() +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/career/hall_of_fame.h"
 
 #include <fstream>

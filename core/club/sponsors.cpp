@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/club/sponsors.h"
 
 #include "core/shell/clicks.h"

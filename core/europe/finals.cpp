@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/europe/finals.h"
 
 #include "core/europe/uefa_cup.h"

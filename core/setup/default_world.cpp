@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/setup/default_world.h"
 
 #include "core/season/calendar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/setup/editor.h"
 
 #include "core/setup/default_world.h"

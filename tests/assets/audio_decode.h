@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Independent readers for the generated WAV and MIDI files: the asset tests
 // decode what the generator wrote without sharing any of its code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sound folder after the build: every wave and MIDI file the game plays
 // exists under its exact name and decodes, the crowd loops join without a
 // click, and the music has the length its use needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document opened on F1: Greek HTML with a section for every
 // screen, and a table of contents whose links all lead somewhere.
 #include <gtest/gtest.h>
@@ -69,6 +70,22 @@ TEST(HelpDocument, EverySectionHeadingIsANamedAnchor) {
         EXPECT_EQ((*it)[3].str(), (*it)[1].str()) << (*it)[0].str();
     }
     EXPECT_GE(sections, 24);
+}
+
+// The about section, the last of the document, says which version this is
+// and under which licence it is free software.
+TEST(HelpDocument, AboutSectionNamesTheVersionAndTheLicence) {
+    const std::string html = helpText();
+    const auto at = html.find("<h2 id=\"about\">");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(html.find("<h2", at + 1), std::string::npos) << "the about section is not the last";
+    const std::string about = html.substr(at);
+    for (const std::string& wanted :
+         {std::string("Σχετικά με το παιχνίδι"), "έκδοση " + std::string(ZELVORIA_VERSION) + ".",
+          std::string("GNU General Public License"), std::string("GPL-3.0-or-later"),
+          std::string("χωρίς καμία εγγύηση")})
+        EXPECT_NE(about.find(wanted), std::string::npos) << wanted;
+    EXPECT_EQ(html.find('@'), std::string::npos) << "a mark left unfilled";
 }
 
 } // namespace

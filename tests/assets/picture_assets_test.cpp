@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated data folder: every required file is there and readable,
 // the skins line up with the screens, the designs are distinct, and the
 // generator gives the same bytes on every run.

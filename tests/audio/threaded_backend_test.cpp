@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/recording_backend.h"
 #include "audio/threaded_backend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixing the next match by telephone, paying its referee, and the next
 // opponent's offer to buy a defeat.
 #include <functional>

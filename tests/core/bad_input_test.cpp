@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and texts from outside the game that it must refuse or survive: slot
 // files cut short anywhere or of the wrong kind, a folder where nothing can
 // be written, and descriptions of any shape.

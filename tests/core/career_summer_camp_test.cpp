@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "career_fixture.h"
 #include "core/career/summer_camp.h"
 #include "core/season/week_cycle.h"

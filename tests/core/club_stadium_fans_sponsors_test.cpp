@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium works, the fans' money and the shirt sponsor.
 #include "core/club/fans.h"
 #include "core/club/sponsors.h"

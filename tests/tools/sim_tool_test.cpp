@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "tool_run.h"
@@ -153,7 +154,12 @@ TEST_F(SimToolTest, HelpVersionAndWrongUsage) {
 
     const Result version = run("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("zelvoria-sim ") + ZELVORIA_VERSION + "\n");
+    // The name and version, then the licence as free software under the GPL.
+    const std::string first = std::string("zelvoria-sim ") + ZELVORIA_VERSION + "\n";
+    EXPECT_EQ(version.out.substr(0, first.size()), first);
+    for (const char* line :
+         {"\nCopyright (C) ", "GNU GPL version 3 or later", "This is free software", "NO WARRANTY"})
+        EXPECT_NE(version.out.find(line), std::string::npos) << line;
 
     for (const char* wrong : {"", "fly", "new-game", "new-game --save", "state --save x",
                               "new-game --save A --seed x", "state --load A --name x"}) {

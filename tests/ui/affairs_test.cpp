@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blackmailer, the court and the urgent messages on the real screens.
 #include <QLabel>
 #include <QRadioButton>

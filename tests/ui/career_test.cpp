@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a season and of a career on the real screens: the last
 // newspaper, the season-end image, the trainer's offers, the summer camp,
 // the score, the hall of fame and the credits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Champions League on the real screens: a group match day from a loaded
 // game, and a final played through to its trophy screen.
 #include <QComboBox>

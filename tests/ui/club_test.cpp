@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium, the fan club and the sponsor on the real screens: the main
 // screen's b20 and b18, the works and the skin that follows them, the money
 // typed for the fans and the sponsor's offer after the newspaper.

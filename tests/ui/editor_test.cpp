@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The club and league editor driven through its real widgets.
 #include <QComboBox>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A UEFA cup tie on the real screens: a saved game of a qualified club is
 // loaded, its two legs are played from the main screen's next-event image
 // through the match screen, and the overview shows what came of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finance screen and the usurer on the real screens: the main screen's
 // b17 and b15, the option buttons, the amount marks, the picture buttons and
 // the boxes they raise.

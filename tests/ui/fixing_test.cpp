@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixing a match and the offer to sell one, on the real screens.
 #include <QComboBox>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the screens where a player reads a state at a glance: chosen
 // options, the newspaper's page and the match's goal list.
 #include <QDateTime>

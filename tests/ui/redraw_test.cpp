@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's redraws: the changes of one turn of the event loop redraw the
 // screens once, a box or a screen never comes up over stale labels, and the
 // skin's pictures load again only when the stadium's condition chose another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's screens driven through their real widgets.
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game program ends promptly and cleanly when it is told to: SIGTERM (kill,
 # a service manager) and SIGINT (the terminal), each while the title screen is
 # up on the offscreen platform with the dummy sound driver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfer and trainer markets on the real main screen: the four lists,
 // the buttons b1, B10, b2, b4 and the boxes they raise.
 #include <QComboBox>

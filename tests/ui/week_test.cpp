@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The league week on the real screens: the next-event button, the live
 // match with its dressing rooms, the newspaper and the way back.
 #include <QComboBox>

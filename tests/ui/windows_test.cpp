@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window manager's close button and the keys do on the screens:
 // the close button takes each screen's own way out, or none.
 #include <QComboBox>

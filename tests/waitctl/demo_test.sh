@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pellarin-demo from an empty registry: refuses, registers the library, finds it
 # through the registry, shows the control, unregisters it again.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library as a host sees it: loaded with dlopen(), used through its C
 // entry points, and its Designer plugin loaded by Qt's plugin loader.
 

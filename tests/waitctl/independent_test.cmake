@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the game program PROGRAM links against or names libPellarin.
 # Usage: cmake -DPROGRAM=<path> -P independent_test.cmake
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing toolkit shared by the picture generators: the six skin palettes,
 // the fonts, a seeded random source, fitted text and a few recurring figures.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound, music and help-document generation for the game's data folder.
 #pragma once
 

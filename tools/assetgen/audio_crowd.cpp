@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four crowd tracks of the live match. Each is generated a little longer
 // than it plays and its tail is cross-faded into its head, so that it loops
 // for a whole half without a click or a gap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-shot sound effects, each synthesised from a fixed seed.
 #include <cmath>
 

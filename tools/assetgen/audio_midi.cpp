@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard MIDI File writing and the note notation of the composer.
 #include "audio_midi.h"
 

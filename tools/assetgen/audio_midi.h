@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small Standard MIDI File writer and a compact note notation for
 // composing the game's music in code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's music, composed in code as General MIDI: five background
 // pieces for the rotation (a light salsa, a syrtaki that speeds up, a brass
 // march, a calm office tune and a kalamatiano in 7/8) and three jingles.

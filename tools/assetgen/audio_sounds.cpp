@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sound folder: synthesised effects, crowd loops and composed music.
 #include <fstream>
 #include <stdexcept>

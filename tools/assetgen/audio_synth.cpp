@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deterministic synthesis toolkit and the WAV writer.
 #include "audio_synth.h"
 

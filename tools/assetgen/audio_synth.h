@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small deterministic synthesis toolkit for the game's sound effects.
 //
 // Everything here is plain arithmetic on float buffers: no library random

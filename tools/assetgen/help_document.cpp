@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Greek help document the game shows on F1: one section per screen,
 // with its buttons and what they cost or risk.
 #include <fstream>
@@ -57,6 +58,7 @@ dt { font-weight: bold; margin-top: 0.4em; } .risk { color: #a00000; } .cost { c
 <li><a href="#history">Ιστορικό καριέρας</a></li>
 <li><a href="#options">Επιλογές παιχνιδιού, αποθήκευση και ανάκτηση</a></li>
 <li><a href="#end">Το τέλος του παιχνιδιού</a></li>
+<li><a href="#about">Σχετικά με το παιχνίδι</a></li>
 </ul>
 
 <h2 id="title">Οθόνη τίτλων</h2>
@@ -249,6 +251,18 @@ dt { font-weight: bold; margin-top: 0.4em; } .risk { color: #a00000; } .cost { c
 <h2 id="end">Το τέλος του παιχνιδιού</h2>
 <p>Η καριέρα τελειώνει μετά από δέκα σεζόν, ή νωρίτερα με υποβιβασμό, χρεοκοπία, φυλακή ή θάνατο
 (ένα απλήρωτο δάνειο). Καλή επιτυχία, πρόεδρε!</p>
+
+<h2 id="about">Σχετικά με το παιχνίδι</h2>
+<p>Zelvoria, έκδοση @VERSION@. Copyright (C) 2026 Zelvoria developers.</p>
+<p>Το Zelvoria είναι ελεύθερο λογισμικό: μπορείς να το αναδιανείμεις και να το τροποποιήσεις
+σύμφωνα με τους όρους της GNU General Public License, όπως τη δημοσιεύει το Free Software
+Foundation, είτε της έκδοσης 3 της άδειας είτε (κατ' επιλογή σου) οποιασδήποτε νεότερης
+έκδοσης (GPL-3.0-or-later).</p>
+<p>Διανέμεται με την ελπίδα ότι θα είναι χρήσιμο, αλλά <strong>χωρίς καμία εγγύηση</strong>·
+ούτε καν την εγγύηση ότι είναι εμπορεύσιμο ή κατάλληλο για κάποιο σκοπό. Το πλήρες κείμενο
+της άδειας είναι στο αρχείο COPYING του κώδικα, στο
+/usr/share/common-licenses/GPL-3 των συστημάτων Debian και στο
+https://www.gnu.org/licenses/gpl-3.0.html.</p>
 </body>
 </html>
 )HTML";
@@ -281,7 +295,10 @@ void writeHelpFile(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir);
     const auto file = dataDir / "MRVHelp";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string html = withAnchors(kHelp);
+    std::string html = withAnchors(kHelp);
+    // The about section names the version the generator was built for.
+    constexpr std::string_view kVersionMark = "@VERSION@";
+    html.replace(html.find(kVersionMark), kVersionMark.size(), ZELVORIA_VERSION);
     out.write(html.data(), static_cast<std::streamsize>(html.size()));
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }

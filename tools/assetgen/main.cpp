@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // assetgen: writes the game's data folder (pictures, sounds, music and the
 // help file) from code, or renders a contact sheet of the pictures.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one list of every file the game reads from its data folder.
 //
 // The generator writes exactly these files and refuses to finish when one is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the data folder, described by its file, its logical size
 // and the code that draws it.
 #pragma once

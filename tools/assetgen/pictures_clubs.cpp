@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 21 club designs. Design n is one colour scheme, pattern and emblem, and
 // its badge ("Clubs"), shirt ("shirts") and scarf ("Kascol") share them.
 // Design 17 is the club a game without the editor plays with.

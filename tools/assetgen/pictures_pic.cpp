@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed pictures of the Pic folder: title, presidents' faces, rooms,
 // trophies, the endings, the disasters, the newspaper and its photos.
 #include "art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six skin folders: one backdrop per screen and the picture buttons,
 // all dressed in the skin's palette and typeface. Skin 1 is the crumbling
 // ground the club starts in; each stadium improvement moves up one skin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "credits_window.h"
 
 #include <QFontMetrics>
@@ -9,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string_view>
+
+#include "core/licence.h"
+
 namespace {
 
 constexpr int kIntervalMs = 30;
@@ -19,6 +24,10 @@ QFont typeOf(double pixels, bool bold) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(bold);
     return font;
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -74,6 +83,13 @@ QStringList CreditsWindow::lines() {
         QStringLiteral("Αυτό δεν είναι παρά ένα παιχνίδι."),
         QStringLiteral("Τα πρόσωπα, τα ονόματα και οι καταστάσεις"),
         QStringLiteral("δεν έχουν καμμιά σχέση με την πραγματικότητα."),
+        QString(),
+        QStringLiteral("#Άδεια χρήσης"),
+        QStringLiteral("Ελεύθερο λογισμικό με την άδεια"),
+        QStringLiteral("GNU General Public License,"),
+        QStringLiteral("έκδοση 3 ή νεότερη (%1).").arg(fromUtf8(zelvoria::kLicenceId)),
+        QStringLiteral("Χωρίς καμία εγγύηση."),
+        fromUtf8(zelvoria::kCopyrightLine),
         QString(),
         QStringLiteral("#Ευχαριστούμε που παίξατε!"),
     };

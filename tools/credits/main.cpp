@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Credits: the game's separate credits program.
 //
 //   Credits [--scale <factor>] [--autoclose <ms>]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvoria-sim: the game without a display. It creates new games, reads and
 // writes save files, prints the record as JSON and plays whole careers, for
 // scripts and tests.
@@ -12,6 +13,7 @@
 
 #include "core/game.h"
 #include "core/host.h"
+#include "core/licence.h"
 #include "core/random.h"
 #include "core/setup/default_world.h"
 #include "core/setup/editor.h"
@@ -287,7 +289,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (command == "--version") {
-        std::cout << "zelvoria-sim " << ZELVORIA_VERSION << '\n';
+        std::cout << zelvoria::versionText("zelvoria-sim", ZELVORIA_VERSION);
         return kExitOk;
     }
     Options o;

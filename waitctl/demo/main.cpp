@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pellarin-demo: a host window for the Wait control.
 //
 // The program does not link against libPellarin. It reads the per-user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's four C entry points: the class factory of Wait, the unload
 // check and the registration in the per-user control registry.
 

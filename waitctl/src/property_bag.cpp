@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <pellarin/property_bag.h>
 
 #include <QFont>

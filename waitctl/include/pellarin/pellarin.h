@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /*
  * The four entry points of libPellarin, as plain C functions.
  *
