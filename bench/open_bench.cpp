@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to first paint: how long a screen takes from the click on the main
 // screen's button that opens it to the end of its first paint, as the
 // player meets it. Runs on the platform QT_QPA_PLATFORM names (offscreen

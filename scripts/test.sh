@@ -18,6 +18,8 @@ fi
 export ZELVORIA_BUILD_DIR=${ZELVORIA_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh" -DZELVORIA_WERROR=ON -DZELVORIA_BUILD_TESTS=ON
 export QT_QPA_PLATFORM=offscreen
+# The tests never read or change the options a player keeps in ~/.config.
+export XDG_CONFIG_HOME="$ZELVORIA_BUILD_DIR/test-config"
 export SDL_AUDIODRIVER=dummy
 (cd "$ZELVORIA_BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 

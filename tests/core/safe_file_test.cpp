@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files written by two games at once, by writers that fail
 // half-way, and the temporaries that killed writers leave behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes that carry no icon, and the cues the core's entry points play
 // for the clicks that reach them: the title's music, the options screen's
 // buttons, and the choice groups that make no sound.

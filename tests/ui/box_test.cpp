@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own message box: its icon, text and buttons at the game's
 // scale, its title strip, Enter and Escape, what assistive technology reads,
 // and the factor the game starts at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The career never lost and always in view: the autosave and the title's
 // Continue and Load, the slots' details, the career history's screen, the
 // remembered options and the match clock's speed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged data folder, as a player may have one: a picture, a sound, a
 // piece of music or the help file missing, cut short or garbled, the sound
 // module gone. No control is left invisible, and the player is told once

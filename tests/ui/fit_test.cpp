@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing cut, nothing covered: the screens with the longest texts the game
 // puts in them, at the factors 1 and 2, checked by their geometry.
 #include <QComboBox>

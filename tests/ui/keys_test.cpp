@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and the mouse as a player expects them: Tab in reading order,
 // the first focus and Enter on the welcome screen, Enter in a save
 // description, and the words of an option choosing it.

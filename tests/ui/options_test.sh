@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game program's command line as a player may get it wrong: each row is
 # the arguments, the exit status wanted and what the player reads on stderr.
 # The last row starts a copy of the program that has no sound module beside

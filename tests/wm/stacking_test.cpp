@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens and boxes under a real window manager: each screen a button
 // opens stands in front of the screen it came from and takes the focus; a
 // box stands in front of a screen on view; every window fits the screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on an X server of its own, 1920×1080, managed by openbox:
 #   under_openbox.sh PROGRAM [ARGS...]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module with the career history's charts: the only part of the game
 // that links Qt Charts.
 #include <QChart>
