@@ -247,6 +247,8 @@ TEST(SafeFile, FailedWriteSaysWhyAndKeepsTheOldFiles) {
     ASSERT_TRUE(first.b64Click(p.g));
     const std::string oldSlot = readBytes(dir.path() / "Savegame2");
     const std::string oldNames = readBytes(dir.path() / "Savenames");
+    // The slot, its description and the slot's history beside it.
+    const std::vector<std::string> oldFiles = filesIn(dir.path());
 
     struct Case {
         int error;
@@ -283,7 +285,7 @@ TEST(SafeFile, FailedWriteSaysWhyAndKeepsTheOldFiles) {
         EXPECT_TRUE(p.host.screens.empty()); // the screen stays
         EXPECT_EQ(readBytes(dir.path() / "Savegame2"), oldSlot);
         EXPECT_EQ(readBytes(dir.path() / "Savenames"), oldNames);
-        EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"Savegame2", "Savenames"}));
+        EXPECT_EQ(filesIn(dir.path()), oldFiles); // no temporary left behind
     }
 }
 
