@@ -56,7 +56,16 @@ Shell::Shell(const Options& options)
     // starts the credits and ends the program.
     game_.career.hofDir = workDir_.toStdString();
     game_.career.hooks.startCredits = [this](Game&) { startCredits(); };
-    game_.career.hooks.endProgram = [this](Game&) { quit(); };
+    game_.career.hooks.endProgram = [this](Game&) {
+        // A relegated president leaves through his career's history: the
+        // program ends once he closes it.
+        if (game_.career.end == CareerEnd::Relegated && !quitting_) {
+            quitAfterHistory_ = true;
+            row(Screen::frmHistory).show(*this);
+            return;
+        }
+        quit();
+    };
     // Every screen but the title and the main screen stands in front of the
     // screen it came from, else of the main screen.
     GameScreen::setOpenerRule([this](const GameScreen& shown) -> QWidget* {
@@ -774,6 +783,10 @@ void Shell::hide(Screen s) {
     }
     if (s == Screen::FrmTeamOwner) releaseMain(true);
     row(s).hide(*this);
+    if (s == Screen::frmHistory && quitAfterHistory_) {
+        quit();
+        return;
+    }
     postAutosave();
 }
 

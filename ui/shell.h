@@ -238,6 +238,9 @@ class Shell final : public QObject, public Host {
     bool redrawPosted_ = false;
     // Set by quit: no box or screen opens any more.
     bool quitting_ = false;
+    // The relegation's farewell: the history is on view and its close ends
+    // the program.
+    bool quitAfterHistory_ = false;
     // The main screen asked to hide for a skin rebuild and kept on view,
     // frozen, until it is shown again in the new skin (or, when it is not, at
     // the next turn of the event loop).

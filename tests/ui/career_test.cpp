@@ -14,6 +14,7 @@
 #include "core/season/calendar.h"
 #include "core/shell/screens.h"
 #include "core/state/save_file.h"
+#include "ui/frm_history.h"
 #include "ui/frm_load_game.h"
 #include "ui/frm_main_w.h"
 #include "ui/frm_matchday.h"
@@ -258,7 +259,8 @@ TEST(Career, TenthSeasonEndsInTheHallOfFameAndTheCredits) {
 }
 
 // Relegated in the last week: the verdict ends the program, with no score
-// and no hall of fame.
+// and no hall of fame, once the career's history shown as its farewell is
+// closed.
 TEST(Career, RelegationEndsTheProgramWithoutAScore) {
     LastWeek w(3, false);
     w.playLastWeek();
@@ -271,8 +273,13 @@ TEST(Career, RelegationEndsTheProgramWithoutAScore) {
     EXPECT_TRUE(w.boxes.done());
     EXPECT_EQ(w.boxes.seen().size(), 1u);
     EXPECT_EQ(w.boxes.seen().front().title, QStringLiteral("Ήταν ένα φριχτό παίχνίδι!"));
-    EXPECT_EQ(w.f.quits, 1);
+    FrmHistory* history = w.f.shell->frmHistory();
+    ASSERT_TRUE(history && history->isVisible());
+    EXPECT_EQ(w.f.quits, 0);
     EXPECT_FALSE(w.main()->isVisible());
+    clickButton(history, QStringLiteral("cmdBack"));
+    EXPECT_EQ(w.f.quits, 1);
+    EXPECT_FALSE(history->isVisible());
     EXPECT_FALSE(QFile::exists(w.f.workDir.filePath(QStringLiteral("Hof"))));
     EXPECT_TRUE(w.f.started.isEmpty());
 }
