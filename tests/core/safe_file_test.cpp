@@ -163,7 +163,7 @@ TEST(SafeFile, TwoSaveScreensInOneFolderKeepBothDescriptions) {
         bool savedA = false;
         bool savedB = false;
         if (round == 0) {
-            // One after the other, as the players did.
+            // One after the other, as two players at one desk would.
             savedA = screenA.b64Click(a.g);
             savedB = screenB.b64Click(b.g);
         } else {
